@@ -1,0 +1,225 @@
+// A window of the program: its design (caption, size, border, colours, menu,
+// controls) and its handlers. Every window is one class derived from Form;
+// it declares its controls as members built from its design table, binds its
+// handlers in its constructor and does its load step in Form_Load.
+//
+//   class Form13 : public Form {
+//    public:
+//     explicit Form13(App& app);
+//     void Form_Load() override;
+//     TextBox& Text1 = textBox("Text1").at(0, 0, 8535, 6375).multiLine().locked();
+//     ...
+//   };
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/controls.h"
+#include "core/design.h"
+
+namespace kestrova {
+
+class App;
+
+enum class Border { FixedSingle, FixedDialog };
+enum class Placement { TopCentre, QuarterHeight, ScreenCentre };
+
+struct MenuItem {
+  std::string name;
+  Text caption;
+  MenuItem* parent = nullptr;  // nullptr: on the menu bar
+  bool enabled = true;
+  bool visible = true;
+  Handler Click;
+};
+
+class Form {
+ public:
+  Form(App& app, std::string name);
+  virtual ~Form();
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  // The load step, run once each time the window is created.
+  virtual void Form_Load() {}
+
+  App& app() const { return app_; }
+  const std::string& name() const { return name_; }
+
+  const Text& caption() const { return caption_; }
+  void setCaption(const Text& c) { caption_ = c; }
+  // Client area, twips.
+  double width() const { return width_; }
+  double height() const { return height_; }
+  // The window's outer position, twips, as the placements set it.
+  double left() const { return left_; }
+  double top() const { return top_; }
+  void move(double left, double top) {
+    left_ = left;
+    top_ = top;
+  }
+  // Outer size: the client area with border, title bar and menu bar.
+  double outerWidth() const;
+  double outerHeight() const;
+
+  Border border() const { return border_; }
+  bool minButton() const { return minButton_; }
+  bool showInTaskbar() const { return taskbar_; }
+  Color backColor() const { return backColor_; }
+  void setBackColor(Color c) { backColor_ = c; }
+  const std::string& icon() const { return icon_; }
+  const std::string& pointer() const { return pointer_; }
+
+  const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+  const std::vector<std::unique_ptr<MenuItem>>& menus() const { return menus_; }
+  Control* findControl(std::string_view name, int index = -1) const;
+  MenuItem* findMenu(std::string_view name) const;
+  CommandButton* defaultButton() const;
+  CommandButton* cancelButton() const;
+
+  // A box that offers only "OK" (the error box, the triangle boxes): the
+  // scenario runner records it when shown and presses this button at once.
+  CommandButton* okBoxButton() const { return okBox_; }
+
+  // Applies a placement from the screen size and the outer size.
+  void place(Placement p);
+
+  // Closes (unloads) the window: it is removed and its texts discarded; the
+  // next show creates it afresh from its design and runs its load step.
+  void close();
+  bool isOpen() const { return open_; }
+
+  // User actions on the window itself.
+  void userMenu(MenuItem& item);
+  void userClose();
+  // A key press with the focus on `focus`: a focused button is pressed by
+  // Enter or space, a field takes the key, and Enter and Esc press the
+  // window's default and cancel buttons where it has them.
+  void userKey(Control& focus, int keyAscii);
+
+ protected:
+  // Design of the window itself.
+  class WindowDesign {
+   public:
+    explicit WindowDesign(Form& f) : f_(f) {}
+    WindowDesign& caption(const Text& c) {
+      f_.caption_ = c;
+      return *this;
+    }
+    WindowDesign& clientSize(double w, double h) {
+      f_.width_ = w;
+      f_.height_ = h;
+      return *this;
+    }
+    WindowDesign& border(Border b) {
+      f_.border_ = b;
+      return *this;
+    }
+    WindowDesign& minButton(bool b) {
+      f_.minButton_ = b;
+      return *this;
+    }
+    WindowDesign& showInTaskbar(bool b) {
+      f_.taskbar_ = b;
+      return *this;
+    }
+    WindowDesign& backColor(Color c) {
+      f_.backColor_ = c;
+      return *this;
+    }
+    WindowDesign& icon(std::string picture) {
+      f_.icon_ = std::move(picture);
+      return *this;
+    }
+    WindowDesign& pointer(std::string picture) {
+      f_.pointer_ = std::move(picture);
+      return *this;
+    }
+    WindowDesign& okBox(CommandButton& ok) {
+      f_.okBox_ = &ok;
+      return *this;
+    }
+
+   private:
+    Form& f_;
+  };
+  WindowDesign design() { return WindowDesign(*this); }
+
+  Design<Label> label(std::string name, int index = -1) { return add<Label>(std::move(name), index); }
+  Design<TextBox> textBox(std::string name, int index = -1) { return add<TextBox>(std::move(name), index); }
+  Design<CommandButton> button(std::string name, int index = -1) {
+    return add<CommandButton>(std::move(name), index);
+  }
+  Design<OptionButton> option(std::string name, int index = -1) {
+    return add<OptionButton>(std::move(name), index);
+  }
+  Design<CheckBox> checkBox(std::string name, int index = -1) { return add<CheckBox>(std::move(name), index); }
+  Design<Frame> frame(std::string name, int index = -1) { return add<Frame>(std::move(name), index); }
+  Design<ListBox> listBox(std::string name, int index = -1) { return add<ListBox>(std::move(name), index); }
+  Design<HScrollBar> hScrollBar(std::string name, int index = -1) {
+    return add<HScrollBar>(std::move(name), index);
+  }
+  Design<Image> image(std::string name, int index = -1) { return add<Image>(std::move(name), index); }
+  Design<Line> line(std::string name, int index = -1) { return add<Line>(std::move(name), index); }
+  Design<TabStrip> tabStrip(std::string name, int index = -1) { return add<TabStrip>(std::move(name), index); }
+  Design<TabbedDialog> tabbedDialog(std::string name, int index = -1) {
+    return add<TabbedDialog>(std::move(name), index);
+  }
+
+  // A menu item; `parent` nullptr puts it on the menu bar.
+  MenuItem& menu(std::string name, const Text& caption, MenuItem* parent = nullptr);
+
+ private:
+  friend class App;
+  friend class Control;
+  friend class TextBox;
+  friend class ListBox;
+
+  template <class T>
+  Design<T> add(std::string name, int index) {
+    auto c = std::make_unique<T>(*this, std::move(name), index);
+    T& ref = *c;
+    ref.tabIndex_ = static_cast<int>(controls_.size());
+    controls_.push_back(std::move(c));
+    return Design<T>(ref);
+  }
+
+  App& app_;
+  std::string name_;
+  Text caption_;
+  double width_ = 4800, height_ = 3600;
+  double left_ = 0, top_ = 0;
+  Border border_ = Border::FixedSingle;
+  bool minButton_ = true;
+  bool taskbar_ = true;
+  Color backColor_ = colors::kButtonFace;
+  std::string icon_;
+  std::string pointer_;
+  CommandButton* okBox_ = nullptr;
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::vector<std::unique_ptr<MenuItem>> menus_;
+  bool open_ = false;
+  unsigned long sequence_ = 0;  // order of opening, for modal blocking
+};
+
+// A control array: the elements `Option1(0)`, `Option1(1)`... of one name.
+template <class T>
+class ControlArray {
+ public:
+  T& operator()(int index) const {
+    for (T* c : items_) {
+      if (c->index() == index) return *c;
+    }
+    fail();
+  }
+  void add(T& c) { items_.push_back(&c); }
+  const std::vector<T*>& items() const { return items_; }
+
+ private:
+  std::vector<T*> items_;
+};
+
+}  // namespace kestrova

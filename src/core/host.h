@@ -1,0 +1,64 @@
+// The desktop as the program's windows see it. The Qt program and the
+// headless scenario runner each provide one; no window class knows which.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/numbers.h"
+
+namespace kestrova {
+
+class Form;
+
+struct Size {
+  double width = 0, height = 0;  // twips
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Windows. showForm makes an open window visible and brings it to the
+  // front, modal or modeless; runModal then returns once a modal window has
+  // closed (or the program has ended), running the program's other actions
+  // meanwhile; formClosed drops everything the host keeps for a window;
+  // programEnded is told once.
+  virtual void showForm(Form& form, bool modal) = 0;
+  virtual void runModal(Form& form) = 0;
+  virtual void formClosed(Form& form) = 0;
+  virtual void programEnded() = 0;
+  // Brings what the desktop shows up to date with the windows' properties.
+  virtual void refresh() {}
+
+  // The screen and the window frames, in twips: what the border, title bar
+  // and menu bar add to a window's client area.
+  virtual Size screenSize() const = 0;
+  virtual Size frameSize(const Form& form) const = 0;
+
+  // Clipboard; a clipboard that cannot be used fails (StepFailure).
+  virtual void clearClipboard() = 0;
+  virtual void setClipboardText(const Text& text) = 0;
+
+  // The default printer, one statement at a time; each fails (StepFailure)
+  // when there is no printer or it reports an error.
+  virtual void printerFontName(const std::string& name) = 0;
+  virtual void printerFontSize(double points) = 0;
+  virtual void printerPrint(const Text& text) = 0;  // prints the text and ends its line
+  virtual void printerEndDoc() = 0;
+
+  // A modal message box: the text, one "OK" button, no icon, the application
+  // title as its title.
+  virtual void messageBox(const Text& text) = 0;
+
+  // Starts an outside program by bare name (a program search) or by full
+  // file name, in a normal window, without waiting; fails (StepFailure) when
+  // it cannot be found or started.
+  virtual void startProgram(const std::string& name) = 0;
+
+  // The read-only registry: a string value under a full key name such as
+  // "HKEY_LOCAL_MACHINE\SOFTWARE\...", or nothing when there is none.
+  virtual std::optional<Text> registryValue(const std::string& key, const std::string& valueName) = 0;
+};
+
+}  // namespace kestrova

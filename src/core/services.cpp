@@ -1,0 +1,75 @@
+#include "core/services.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "core/files.h"
+
+namespace kestrova {
+namespace {
+
+bool isExecutableFile(const std::string& path) {
+  return fileExists(path) && ::access(path.c_str(), X_OK) == 0;
+}
+
+std::optional<std::string> searchPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  if (!path || name.empty() || name.find('/') != std::string::npos) return std::nullopt;
+  std::string_view rest(path);
+  while (true) {
+    std::size_t colon = rest.find(':');
+    std::string_view dir = rest.substr(0, colon);
+    // Empty and relative entries would search the current folder.
+    if (!dir.empty() && dir.front() == '/') {
+      std::string candidate = std::string(dir) + "/" + name;
+      if (isExecutableFile(candidate)) return candidate;
+    }
+    if (colon == std::string_view::npos) break;
+    rest.remove_prefix(colon + 1);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void clipboardCopy(App& app, const Text& text) {
+  app.host().clearClipboard();
+  app.host().setClipboardText(text);
+}
+
+void plainTextPrint(App& app, const Text& text) {
+  Printer printer(app);
+  step([&] { printer.fontName("Arial"); });
+  step([&] { printer.fontSize(10); });
+  step([&] { printer.print(text); });
+  step([&] { printer.endDoc(); });
+}
+
+void plainMessageBox(App& app, const Text& message) { app.host().messageBox(message); }
+
+std::optional<std::string> locateProgram(const std::string& name) {
+  if (name.find('/') != std::string::npos) {
+    if (isExecutableFile(name)) return name;
+    return std::nullopt;
+  }
+  if (auto found = searchPath(name)) return found;
+  static const std::vector<std::string> kEditors = {"gnome-text-editor", "gedit", "kate", "kwrite",
+                                                    "mousepad", "xed", "pluma", "featherpad",
+                                                    "leafpad", "xedit"};
+  static const std::vector<std::string> kCalculators = {"gnome-calculator", "kcalc", "galculator",
+                                                        "mate-calc", "qalculate-gtk", "xcalc"};
+  const std::vector<std::string>* desktop = name == "NP-Plus.exe" ? &kEditors
+                                            : name == "calc.exe"  ? &kCalculators
+                                                                  : nullptr;
+  if (desktop) {
+    for (const std::string& alt : *desktop) {
+      if (auto found = searchPath(alt)) return found;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace kestrova

@@ -1,0 +1,46 @@
+// The desktop services the windows share: clipboard copy, the default
+// printer, the plain message box and outside programs.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/app.h"
+
+namespace kestrova {
+
+// Clipboard copy: empties the clipboard, then puts the whole text on it as
+// plain text. A clipboard that cannot be used fails.
+void clipboardCopy(App& app, const Text& text);
+
+// The default printer, a statement at a time; each statement fails when there
+// is no printer or it reports an error.
+class Printer {
+ public:
+  explicit Printer(App& app) : host_(app.host()) {}
+  void fontName(const std::string& name) { host_.printerFontName(name); }
+  void fontSize(double points) { host_.printerFontSize(points); }
+  void print(const Text& text) { host_.printerPrint(text); }  // the text, then a line end
+  void endDoc() { host_.printerEndDoc(); }
+
+ private:
+  Host& host_;
+};
+
+// Plain-text print: the whole text in "Arial" 10 on the default printer, no
+// title, header or page number; every failing step is skipped, so printing
+// with no printer does nothing visible.
+void plainTextPrint(App& app, const Text& text);
+
+// Plain message box: the message, one "OK" button, no icon, the application
+// title as its title.
+void plainMessageBox(App& app, const Text& message);
+
+// Where an outside program named by the windows is found on this desktop: a
+// full file name as it stands (when executable), a bare name on the program
+// search path only (never the current folder, which holds the user's data).
+// The two Windows programs the main menu names have no Linux namesake, so
+// for them the desktop's own text editor or calculator is taken.
+std::optional<std::string> locateProgram(const std::string& name);
+
+}  // namespace kestrova

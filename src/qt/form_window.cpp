@@ -1,0 +1,627 @@
+#include "qt/form_window.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <map>
+
+#include "core/app.h"
+#include "core/cp1252.h"
+#include "qt/look.h"
+
+namespace kestrova::qt {
+namespace {
+
+// A straight line of the design, drawn in its colour and width.
+class LineWidget : public QWidget {
+ public:
+  LineWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+  QLine line;
+  QColor color;
+  int width = 1;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QPen pen(color);
+    pen.setWidth(width);
+    p.setPen(pen);
+    p.drawLine(line);
+  }
+};
+
+// A tab strip: the tabs above a raised panel. A tabbed dialog also keeps a
+// page area below the tabs whose pages hold its controls.
+class TabPanel : public QWidget {
+ public:
+  explicit TabPanel(QWidget* parent) : QWidget(parent), bar(new QTabBar(this)), panel(new QFrame(this)) {
+    bar->setDrawBase(false);
+    bar->setExpanding(false);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->lower();
+  }
+  int barHeight() const { return bar->sizeHint().height(); }
+  QTabBar* bar;
+  QFrame* panel;
+
+ protected:
+  void resizeEvent(QResizeEvent*) override {
+    int h = barHeight();
+    bar->setGeometry(0, 0, width(), h);
+    panel->setGeometry(0, h - 2, width(), height() - h + 2);
+  }
+};
+
+Qt::Alignment hAlign(Align a) {
+  switch (a) {
+    case Align::Right: return Qt::AlignRight;
+    case Align::Center: return Qt::AlignHCenter;
+    case Align::Left: break;
+  }
+  return Qt::AlignLeft;
+}
+
+QString fromCrLf(const Text& t) {
+  QString s = toQString(t);
+  s.replace("\r\n", "\n");
+  s.replace('\r', '\n');
+  return s;
+}
+
+Text toCrLf(const QString& s) {
+  Text t = fromQString(s);
+  Text out;
+  out.reserve(t.size());
+  for (char c : t) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+// The character code a key press produces, as a field's key handler sees
+// it; -1 for a key that produces none (arrows, function keys, Tab).
+int keyAscii(const QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete: return -1;
+    default: break;
+  }
+  const QString t = e->text();
+  if (t.isEmpty()) return -1;
+  const QChar c = t.at(0);
+  if (c.unicode() < 32) return c.unicode();
+  if (c.unicode() == 127) return -1;
+  return static_cast<unsigned char>(c.isSurrogate() ? '?' : toCp1252(c.unicode()));
+}
+
+void setColors(QWidget* w, QPalette::ColorRole back, Color bc, QPalette::ColorRole fore, Color fc) {
+  QPalette p = w->palette();
+  QColor b = color(bc), f = color(fc);
+  if (p.color(back) == b && p.color(fore) == f) return;
+  p.setColor(back, b);
+  p.setColor(fore, f);
+  p.setColor(QPalette::Disabled, back, b);
+  w->setPalette(p);
+}
+
+bool takesFocus(Kind k) {
+  switch (k) {
+    case Kind::TextBox:
+    case Kind::CommandButton:
+    case Kind::OptionButton:
+    case Kind::CheckBox:
+    case Kind::ListBox:
+    case Kind::HScrollBar:
+    case Kind::TabStrip:
+    case Kind::TabbedDialog: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+FormWindow::FormWindow(Form& form) : QWidget(nullptr), form_(&form) {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint;
+  if (form.minButton()) flags |= Qt::WindowMinimizeButtonHint;
+  if (!form.minButton()) flags |= Qt::Dialog;
+  setWindowFlags(flags);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setObjectName(QString::fromStdString(form.name()));
+  build();
+  sync();
+}
+
+FormWindow::~FormWindow() = default;
+
+void FormWindow::build() {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  if (!form_->menus().empty()) {
+    menuBar_ = new QMenuBar(this);
+    layout->setMenuBar(menuBar_);
+    buildMenus();
+  }
+  client_ = new QWidget(this);
+  client_->setFixedSize(px(form_->width()), px(form_->height()));
+  client_->setAutoFillBackground(true);
+  layout->addWidget(client_);
+  if (!form_->icon().empty()) {
+    QPixmap icon = picture(form_->icon(), QSize(64, 64));
+    if (!icon.isNull()) setWindowIcon(QIcon(icon));
+  }
+  if (!form_->pointer().empty()) {
+    QPixmap pointer = picture(form_->pointer(), QSize(32, 32));
+    if (!pointer.isNull()) client_->setCursor(QCursor(pointer, 1, 1));
+  }
+
+  items_.reserve(form_->controls().size());
+  for (auto& c : form_->controls()) {
+    items_.push_back(Item{c.get(), nullptr, nullptr, {}});
+    Item& item = items_.back();
+    item.widget = create(item, parentFor(*c));
+    item.widget->setObjectName(QString::fromStdString(c->fullName()));
+    item.widget->installEventFilter(this);
+    if (!takesFocus(c->kind()) || !c->tabStop()) item.widget->setFocusPolicy(Qt::NoFocus);
+  }
+  // Focus order by tab index.
+  std::vector<Item*> order;
+  for (Item& i : items_) {
+    if (takesFocus(i.control->kind()) && i.control->tabStop()) order.push_back(&i);
+  }
+  std::stable_sort(order.begin(), order.end(),
+                   [](Item* a, Item* b) { return a->control->tabIndex() < b->control->tabIndex(); });
+  for (std::size_t k = 1; k < order.size(); ++k) setTabOrder(order[k - 1]->widget, order[k]->widget);
+}
+
+void FormWindow::buildMenus() {
+  std::map<MenuItem*, QMenu*> submenus;
+  auto hasChildren = [&](MenuItem* m) {
+    for (auto& other : form_->menus()) {
+      if (other->parent == m) return true;
+    }
+    return false;
+  };
+  for (auto& m : form_->menus()) {
+    MenuItem* item = m.get();
+    const QString caption = toQString(item->caption);
+    QAction* action = nullptr;
+    if (hasChildren(item)) {
+      QMenu* menu = item->parent ? submenus.at(item->parent)->addMenu(caption) : menuBar_->addMenu(caption);
+      submenus[item] = menu;
+      action = menu->menuAction();
+    } else {
+      action = item->parent ? submenus.at(item->parent)->addAction(caption) : menuBar_->addAction(caption);
+      connect(action, &QAction::triggered, this, [this, item] {
+        if (form_) form_->userMenu(*item);
+      });
+    }
+    action->setObjectName(QString::fromStdString(item->name));
+    actions_.emplace_back(item, action);
+  }
+}
+
+QWidget* FormWindow::parentFor(const Control& c) const {
+  if (!c.container()) return client_;
+  for (const Item& i : items_) {
+    if (i.control != c.container()) continue;
+    if (!i.pages.empty()) return i.pages.at(static_cast<std::size_t>(std::clamp<int>(c.page(), 0, static_cast<int>(i.pages.size()) - 1)));
+    return i.widget;
+  }
+  return client_;
+}
+
+QPoint FormWindow::offsetFor(const Control& c) const {
+  if (!c.container()) return {};
+  for (const Item& i : items_) {
+    if (i.control == c.container() && i.content) return i.content->pos();
+  }
+  return {};
+}
+
+QWidget* FormWindow::create(Item& item, QWidget* parent) {
+  Control& c = *item.control;
+  switch (c.kind()) {
+    case Kind::Label: {
+      auto* w = new QLabel(parent);
+      w->setTextFormat(Qt::PlainText);
+      w->setWordWrap(true);
+      return w;
+    }
+    case Kind::TextBox: {
+      auto& tb = static_cast<TextBox&>(c);
+      if (tb.multiLine()) {
+        auto* w = new QPlainTextEdit(parent);
+        w->setVerticalScrollBarPolicy(tb.verticalScrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        w->viewport()->installEventFilter(this);
+        connect(w, &QPlainTextEdit::textChanged, this, [this, w, &tb] {
+          if (form_ && !syncing_) tb.userEdit(toCrLf(w->toPlainText()));
+        });
+        return w;
+      }
+      auto* w = new QLineEdit(parent);
+      connect(w, &QLineEdit::textEdited, this, [this, &tb](const QString& s) {
+        if (form_ && !syncing_) tb.userEdit(fromQString(s));
+      });
+      return w;
+    }
+    case Kind::CommandButton: {
+      auto* w = new QPushButton(parent);
+      w->setAutoDefault(false);
+      w->setDefault(false);
+      connect(w, &QPushButton::clicked, this, [this, &c] {
+        if (form_) c.userClick();
+      });
+      return w;
+    }
+    case Kind::OptionButton: {
+      auto* w = new QRadioButton(parent);
+      w->setAutoExclusive(false);
+      connect(w, &QRadioButton::clicked, this, [this, &c] {
+        if (form_) c.userClick();
+      });
+      return w;
+    }
+    case Kind::CheckBox: {
+      auto* w = new QCheckBox(parent);
+      connect(w, &QCheckBox::clicked, this, [this, &c] {
+        if (form_) c.userClick();
+      });
+      return w;
+    }
+    case Kind::Frame: {
+      auto& f = static_cast<Frame&>(c);
+      if (f.border()) return new QGroupBox(parent);
+      return new QWidget(parent);
+    }
+    case Kind::ListBox: {
+      auto* w = new QListWidget(parent);
+      auto& lb = static_cast<ListBox&>(c);
+      connect(w, &QListWidget::currentRowChanged, this, [this, &lb](int row) {
+        if (form_ && !syncing_) lb.userSelect(row);
+      });
+      return w;
+    }
+    case Kind::HScrollBar: {
+      auto* w = new QScrollBar(Qt::Horizontal, parent);
+      auto& sb = static_cast<HScrollBar&>(c);
+      connect(w, &QScrollBar::valueChanged, this, [this, &sb](int v) {
+        if (form_ && !syncing_) sb.userScroll(v);
+      });
+      return w;
+    }
+    case Kind::Image: {
+      auto* w = new QLabel(parent);
+      w->setScaledContents(false);
+      return w;
+    }
+    case Kind::Line: return new LineWidget(parent);
+    case Kind::TabStrip:
+    case Kind::TabbedDialog: {
+      auto* w = new TabPanel(parent);
+      const bool dialog = c.kind() == Kind::TabbedDialog;
+      const auto& tabs = dialog ? static_cast<TabbedDialog&>(c).tabs() : static_cast<TabStrip&>(c).tabs();
+      for (const Text& t : tabs) w->bar->addTab(toQString(t));
+      if (dialog) {
+        item.content = new QWidget(w);
+        for (std::size_t k = 0; k < tabs.size(); ++k) item.pages.push_back(new QWidget(item.content));
+      }
+      connect(w->bar, &QTabBar::currentChanged, this, [this, &c, dialog](int i) {
+        if (!form_ || syncing_) return;
+        if (dialog) {
+          static_cast<TabbedDialog&>(c).userSelect(i);
+        } else {
+          static_cast<TabStrip&>(c).userSelect(i + 1);
+        }
+      });
+      return w;
+    }
+  }
+  return new QWidget(parent);
+}
+
+void FormWindow::sync() {
+  if (!form_) return;
+  syncing_ = true;
+  const QString title = toQString(form_->caption());
+  if (windowTitle() != title) setWindowTitle(title);
+  setColors(client_, QPalette::Window, form_->backColor(), QPalette::WindowText, colors::kWindowText);
+  for (Item& i : items_) syncItem(i);
+  syncMenus();
+  syncing_ = false;
+}
+
+void FormWindow::syncMenus() {
+  for (auto& [item, action] : actions_) {
+    const QString caption = toQString(item->caption);
+    if (action->text() != caption) action->setText(caption);
+    action->setEnabled(item->enabled);
+    action->setVisible(item->visible);
+  }
+}
+
+void FormWindow::syncItem(Item& item) {
+  Control& c = *item.control;
+  QWidget* w = item.widget;
+  const Rect& r = c.geometry();
+  const QPoint off = offsetFor(c);
+  if (c.kind() == Kind::Line) {
+    auto* lw = static_cast<LineWidget*>(w);
+    const Line& l = static_cast<const Line&>(c);
+    const int pad = std::max(1, l.width);
+    QPoint a(px(l.x1) - off.x(), px(l.y1) - off.y()), b(px(l.x2) - off.x(), px(l.y2) - off.y());
+    QRect box = QRect(a, b).normalized().adjusted(-pad, -pad, pad, pad);
+    if (w->geometry() != box) w->setGeometry(box);
+    lw->line = QLine(a - box.topLeft(), b - box.topLeft());
+    lw->color = color(c.foreColor());
+    lw->width = l.width;
+  } else {
+    const QRect g(px(r.left) - off.x(), px(r.top) - off.y(), px(r.width), px(r.height));
+    if (w->geometry() != g) w->setGeometry(g);
+  }
+  if (w->isHidden() == c.visible()) w->setVisible(c.visible());
+  if (w->isEnabled() != c.enabled()) w->setEnabled(c.enabled());
+  const QFont f = qt::font(c.font());
+  if (w->font() != f) w->setFont(f);
+
+  switch (c.kind()) {
+    case Kind::Label: {
+      auto* l = static_cast<QLabel*>(w);
+      const QString t = toQString(c.caption());
+      if (l->text() != t) l->setText(t);
+      l->setAlignment(hAlign(c.alignment()) | Qt::AlignTop);
+      l->setAutoFillBackground(!c.transparent());
+      setColors(l, QPalette::Window, c.backColor(), QPalette::WindowText, c.foreColor());
+      break;
+    }
+    case Kind::TextBox: {
+      auto& tb = static_cast<TextBox&>(c);
+      if (tb.multiLine()) {
+        auto* e = static_cast<QPlainTextEdit*>(w);
+        const QString t = fromCrLf(tb.text());
+        if (e->toPlainText() != t) e->setPlainText(t);
+        e->setReadOnly(tb.locked());
+        setColors(e, QPalette::Base, c.backColor(), QPalette::Text, c.foreColor());
+      } else {
+        auto* e = static_cast<QLineEdit*>(w);
+        const QString t = toQString(tb.text());
+        if (e->text() != t) e->setText(t);
+        e->setReadOnly(tb.locked());
+        e->setAlignment(hAlign(c.alignment()) | Qt::AlignVCenter);
+        setColors(e, QPalette::Base, c.backColor(), QPalette::Text, c.foreColor());
+      }
+      break;
+    }
+    case Kind::CommandButton: {
+      auto* b = static_cast<QPushButton*>(w);
+      const QString t = toQString(c.caption());
+      if (b->text() != t) b->setText(t);
+      setColors(b, QPalette::Button, c.backColor(), QPalette::ButtonText, c.foreColor());
+      break;
+    }
+    case Kind::OptionButton:
+    case Kind::CheckBox: {
+      auto* b = static_cast<QAbstractButton*>(w);
+      const QString t = toQString(c.caption());
+      if (b->text() != t) b->setText(t);
+      const bool on = c.kind() == Kind::OptionButton ? static_cast<OptionButton&>(c).value()
+                                                    : static_cast<CheckBox&>(c).value() != 0;
+      if (b->isChecked() != on) b->setChecked(on);
+      b->setAutoFillBackground(true);
+      setColors(b, QPalette::Window, c.backColor(), QPalette::WindowText, c.foreColor());
+      break;
+    }
+    case Kind::Frame: {
+      if (auto* g = dynamic_cast<QGroupBox*>(w)) {
+        const QString t = toQString(c.caption());
+        if (g->title() != t) g->setTitle(t);
+      }
+      w->setAutoFillBackground(true);
+      setColors(w, QPalette::Window, c.backColor(), QPalette::WindowText, c.foreColor());
+      break;
+    }
+    case Kind::ListBox: {
+      auto* l = static_cast<QListWidget*>(w);
+      auto& lb = static_cast<ListBox&>(c);
+      bool same = l->count() == lb.listCount();
+      for (int k = 0; same && k < l->count(); ++k) same = l->item(k)->text() == toQString(lb.list(k));
+      if (!same) {
+        l->clear();
+        for (const Text& t : lb.items()) l->addItem(toQString(t));
+      }
+      if (l->currentRow() != lb.listIndex()) l->setCurrentRow(lb.listIndex());
+      setColors(l, QPalette::Base, c.backColor(), QPalette::Text, c.foreColor());
+      break;
+    }
+    case Kind::HScrollBar: {
+      auto* s = static_cast<QScrollBar*>(w);
+      auto& sb = static_cast<HScrollBar&>(c);
+      s->setRange(sb.min(), sb.max());
+      s->setSingleStep(sb.smallChange());
+      s->setPageStep(sb.largeChange());
+      if (s->value() != sb.value()) s->setValue(sb.value());
+      break;
+    }
+    case Kind::Image: {
+      auto* l = static_cast<QLabel*>(w);
+      const QString key = QString::fromStdString(static_cast<Image&>(c).picture());
+      if (l->property("picture").toString() != key || l->property("size").toSize() != w->size()) {
+        l->setPixmap(picture(static_cast<Image&>(c).picture(), w->size()));
+        l->setProperty("picture", key);
+        l->setProperty("size", w->size());
+      }
+      break;
+    }
+    case Kind::Line: w->update(); break;
+    case Kind::TabStrip:
+    case Kind::TabbedDialog: {
+      auto* t = static_cast<TabPanel*>(w);
+      setColors(t->panel, QPalette::Window, c.backColor(), QPalette::WindowText, c.foreColor());
+      t->panel->setAutoFillBackground(true);
+      if (c.kind() == Kind::TabStrip) {
+        const int i = static_cast<TabStrip&>(c).selectedItem() - 1;
+        if (t->bar->currentIndex() != i) t->bar->setCurrentIndex(i);
+      } else {
+        const int i = static_cast<TabbedDialog&>(c).tab();
+        if (t->bar->currentIndex() != i) t->bar->setCurrentIndex(i);
+        const int h = t->barHeight();
+        item.content->setGeometry(0, h, w->width(), std::max(0, w->height() - h));
+        for (std::size_t k = 0; k < item.pages.size(); ++k) {
+          item.pages[k]->setGeometry(0, 0, item.content->width(), item.content->height());
+          item.pages[k]->setVisible(static_cast<int>(k) == i);
+        }
+      }
+      break;
+    }
+  }
+}
+
+void FormWindow::present(bool modal) {
+  sync();
+  if (modal) setWindowModality(Qt::ApplicationModal);
+  move(px(form_->left()), px(form_->top()));
+  const bool first = !isVisible();
+  show();
+  raise();
+  activateWindow();
+  if (first) {
+    QWidget* focus = nullptr;
+    int best = 0;
+    for (Item& i : items_) {
+      if (i.widget->focusPolicy() == Qt::NoFocus || !i.control->shownAndUsable()) continue;
+      if (!focus || i.control->tabIndex() < best) {
+        focus = i.widget;
+        best = i.control->tabIndex();
+      }
+    }
+    if (focus) focus->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void FormWindow::waitUntilClosed() {
+  if (!form_) return;
+  QEventLoop loop;
+  loop_ = &loop;
+  loop.exec();
+  loop_ = nullptr;
+}
+
+void FormWindow::detach() {
+  form_ = nullptr;
+  if (loop_) loop_->quit();
+  hide();
+  deleteLater();
+}
+
+QWidget* FormWindow::widgetOf(const Control& control) const {
+  for (const Item& i : items_) {
+    if (i.control == &control) return i.widget;
+  }
+  return nullptr;
+}
+
+FormWindow::Item* FormWindow::itemOf(QObject* w) {
+  for (Item& i : items_) {
+    if (i.widget == w) return &i;
+    if (auto* e = dynamic_cast<QPlainTextEdit*>(i.widget); e && e->viewport() == w) return &i;
+  }
+  return nullptr;
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  if (form_) {
+    Form* f = form_;
+    f->userClose();
+    if (form_) {
+      // The window is still open (blocked by a modal window, say).
+      event->ignore();
+      return;
+    }
+  }
+  event->accept();
+}
+
+void FormWindow::pressDefaultOrCancel(int code) {
+  if (!form_) return;
+  CommandButton* b = code == 13 ? form_->defaultButton() : code == 27 ? form_->cancelButton() : nullptr;
+  if (b && b->shownAndUsable()) b->userClick();
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+  const int code = keyAscii(event);
+  if (code == 13 || code == 27) {
+    pressDefaultOrCancel(code);
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+bool FormWindow::handleKey(Item& item, QKeyEvent* e) {
+  Control& c = *item.control;
+  const int code = keyAscii(e);
+  if (c.kind() == Kind::CommandButton) {
+    if (code == 13) {
+      static_cast<QPushButton*>(item.widget)->click();
+      return true;
+    }
+    if (code == 27) {
+      pressDefaultOrCancel(27);
+      return true;
+    }
+    return false;
+  }
+  if (c.kind() != Kind::TextBox) return false;
+  if (code < 0) return false;
+  auto& tb = static_cast<TextBox&>(c);
+  tb.userKeyPress(code);
+  if (!form_) return true;  // the handler closed the window
+  if (code == 13 || code == 27) {
+    pressDefaultOrCancel(code);
+    // A single-line field takes no line break from Enter.
+    return !tb.multiLine() || code == 27 || tb.locked();
+  }
+  return false;
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (!form_) return QWidget::eventFilter(watched, event);
+  if (event->type() == QEvent::KeyPress) {
+    if (Item* item = itemOf(watched)) return handleKey(*item, static_cast<QKeyEvent*>(event));
+  } else if (event->type() == QEvent::MouseButtonRelease) {
+    Item* item = itemOf(watched);
+    if (item && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && item->control->Click) {
+      Kind k = item->control->kind();
+      if (k == Kind::Label || k == Kind::Image || k == Kind::Frame || k == Kind::TextBox) item->control->userClick();
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace kestrova::qt

@@ -1,0 +1,68 @@
+// One generic renderer for every window of the program: builds real widgets
+// from a Form's design, pushes the Form's properties to them after every
+// action (without echoing them back as user events) and hands the user's
+// actions to the Form.
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "core/form.h"
+
+class QEventLoop;
+class QMenuBar;
+
+namespace kestrova::qt {
+
+class FormWindow : public QWidget {
+ public:
+  explicit FormWindow(Form& form);
+  ~FormWindow() override;
+
+  Form* form() const { return form_; }
+  // Brings every widget up to date with the form's properties.
+  void sync();
+  // Shows the window at the form's place, in front, with the focus on its
+  // first control in tab order.
+  void present(bool modal);
+  // Waits in a nested event loop until the form has closed.
+  void waitUntilClosed();
+  // The form has closed: let go of it, hide, and delete later.
+  void detach();
+
+  // The widget that shows a control (for tests).
+  QWidget* widgetOf(const Control& control) const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Item {
+    Control* control;
+    QWidget* widget;
+    QWidget* content;  // the page area of a tabbed dialog
+    std::vector<QWidget*> pages;
+  };
+  void build();
+  void buildMenus();
+  QWidget* create(Item& item, QWidget* parent);
+  void syncItem(Item& item);
+  void syncMenus();
+  QWidget* parentFor(const Control& c) const;
+  QPoint offsetFor(const Control& c) const;
+  Item* itemOf(QObject* widget);
+  bool handleKey(Item& item, class QKeyEvent* event);
+  void pressDefaultOrCancel(int keyAscii);
+
+  Form* form_;
+  QWidget* client_ = nullptr;
+  QMenuBar* menuBar_ = nullptr;
+  std::vector<Item> items_;
+  std::vector<std::pair<MenuItem*, QAction*>> actions_;
+  QEventLoop* loop_ = nullptr;
+  bool syncing_ = false;
+};
+
+}  // namespace kestrova::qt

@@ -1,0 +1,147 @@
+#include "qt/look.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPainter>
+#include <QPalette>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QSvgRenderer>
+
+#include "core/cp1252.h"
+
+namespace kestrova::qt {
+namespace {
+
+double dotsPerInch() {
+  static double dpi = [] {
+    QScreen* s = QGuiApplication::primaryScreen();
+    double d = s ? s->logicalDotsPerInch() : 96.0;
+    return d > 0 ? d : 96.0;
+  }();
+  return dpi;
+}
+
+// The system colours of the classic desktop, by their index.
+QColor systemColor(unsigned index) {
+  switch (index) {
+    case 0x01: return QColor(0, 128, 128);      // desktop
+    case 0x02: return QColor(0, 0, 128);        // active caption
+    case 0x05: return QColor(255, 255, 255);    // window background
+    case 0x06: return QColor(0, 0, 0);          // window frame
+    case 0x08: return QColor(0, 0, 0);          // window text
+    case 0x09: return QColor(255, 255, 255);    // caption text
+    case 0x0D: return QColor(0, 0, 128);        // highlight
+    case 0x0E: return QColor(255, 255, 255);    // highlight text
+    case 0x0F: return QColor(192, 192, 192);    // button face
+    case 0x10: return QColor(128, 128, 128);    // button shadow
+    case 0x11: return QColor(128, 128, 128);    // grey text
+    case 0x12: return QColor(0, 0, 0);          // button text
+    case 0x14: return QColor(255, 255, 255);    // button highlight
+    case 0x18: return QColor(255, 255, 225);    // tooltip background
+    default: return QColor(192, 192, 192);
+  }
+}
+
+}  // namespace
+
+QString toQString(const Text& text) {
+  QString out;
+  out.reserve(static_cast<qsizetype>(text.size()));
+  for (char c : text) out += QChar(static_cast<char16_t>(fromCp1252(static_cast<unsigned char>(c))));
+  return out;
+}
+
+Text fromQString(const QString& text) {
+  Text out;
+  out.reserve(static_cast<std::size_t>(text.size()));
+  for (QChar c : text) out += c.isSurrogate() ? '?' : toCp1252(c.unicode());
+  return out;
+}
+
+int px(double tw) { return static_cast<int>(tw * dotsPerInch() / 1440.0 + (tw >= 0 ? 0.5 : -0.5)); }
+
+double twips(int pixels) { return pixels * 1440.0 / dotsPerInch(); }
+
+QColor color(Color c) {
+  if (c & 0x80000000u) return systemColor(c & 0xFFu);
+  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
+}
+
+QFont font(const Font& f) {
+  QFont q;
+  if (f.name == "Fixedsys") {
+    q.setFamilies({"DejaVu Sans Mono", "Liberation Mono", "Monospace"});
+    q.setStyleHint(QFont::TypeWriter);
+    q.setFixedPitch(true);
+  } else if (f.name == "Haettenschweiler") {
+    // A heavy, very narrow display face: a bold sans squeezed to its width.
+    q.setFamilies({"DejaVu Sans Condensed", "DejaVu Sans", "Liberation Sans"});
+    q.setStretch(56);
+    q.setWeight(QFont::Bold);
+  } else if (f.name == "Courier New" || f.name == "Courier") {
+    q.setFamilies({"Liberation Mono", "DejaVu Sans Mono", "Monospace"});
+  } else if (f.name == "Times New Roman") {
+    q.setFamilies({"Liberation Serif", "DejaVu Serif", "Serif"});
+  } else {
+    // "MS Sans Serif", "Arial" and the rest: the metric-compatible sans face.
+    q.setFamilies({"Liberation Sans", "Arial", "DejaVu Sans", "Sans Serif"});
+  }
+  q.setPointSizeF(f.size);
+  if (f.bold) q.setWeight(QFont::Bold);
+  q.setItalic(f.italic);
+  q.setUnderline(f.underline);
+  return q;
+}
+
+QPixmap picture(const std::string& name, QSize size) {
+  if (name.empty() || size.isEmpty()) return {};
+  const QString path = ":/pictures/" + QString::fromStdString(name);
+  if (!QFile::exists(path)) return {};
+  qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+  QPixmap pm(size * ratio);
+  pm.setDevicePixelRatio(ratio);
+  pm.fill(Qt::transparent);
+  if (path.endsWith(".svg")) {
+    QSvgRenderer svg(path);
+    QPainter p(&pm);
+    svg.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+  } else {
+    QPixmap src(path);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(QRect(QPoint(0, 0), size), src);
+  }
+  return pm;
+}
+
+void applyClassicLook() {
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QPalette p;
+  p.setColor(QPalette::Window, systemColor(0x0F));
+  p.setColor(QPalette::WindowText, systemColor(0x08));
+  p.setColor(QPalette::Base, systemColor(0x05));
+  p.setColor(QPalette::AlternateBase, QColor(224, 224, 224));
+  p.setColor(QPalette::Text, systemColor(0x08));
+  p.setColor(QPalette::Button, systemColor(0x0F));
+  p.setColor(QPalette::ButtonText, systemColor(0x12));
+  p.setColor(QPalette::Highlight, systemColor(0x0D));
+  p.setColor(QPalette::HighlightedText, systemColor(0x0E));
+  p.setColor(QPalette::Light, systemColor(0x14));
+  p.setColor(QPalette::Midlight, QColor(223, 223, 223));
+  p.setColor(QPalette::Mid, QColor(160, 160, 160));
+  p.setColor(QPalette::Dark, systemColor(0x10));
+  p.setColor(QPalette::Shadow, QColor(64, 64, 64));
+  p.setColor(QPalette::ToolTipBase, systemColor(0x18));
+  p.setColor(QPalette::ToolTipText, systemColor(0x08));
+  p.setColor(QPalette::Disabled, QPalette::WindowText, systemColor(0x11));
+  p.setColor(QPalette::Disabled, QPalette::Text, systemColor(0x11));
+  p.setColor(QPalette::Disabled, QPalette::ButtonText, systemColor(0x11));
+  QApplication::setPalette(p);
+  // Menus and messages in the desktop's small sans face, as the designs had.
+  Font menu;
+  QApplication::setFont(font(menu));
+  qApp->setStyleSheet("QMenuBar::item { padding: 1px 4px; }");
+}
+
+}  // namespace kestrova::qt

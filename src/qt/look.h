@@ -1,0 +1,33 @@
+// How the design's texts, colours, fonts, sizes and pictures look on the
+// Linux desktop.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+
+#include "core/controls.h"
+
+namespace kestrova::qt {
+
+QString toQString(const Text& text);
+Text fromQString(const QString& text);
+
+// Twips to device-independent pixels, from the screen's logical dots per
+// inch (15 twips a pixel at 96).
+int px(double twips);
+double twips(int pixels);
+
+QColor color(Color c);
+QFont font(const Font& f);
+
+// A picture of the design ("shell/logo.svg"), drawn at the given size; a
+// null pixmap when there is none.
+QPixmap picture(const std::string& name, QSize size);
+
+// The look the designs were drawn against: the classic desktop colours, a
+// plain style and the small sans face for menus and messages.
+void applyClassicLook();
+
+}  // namespace kestrova::qt

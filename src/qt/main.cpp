@@ -1,0 +1,18 @@
+// Kestrova '99: the program on the Linux desktop.
+#include <QApplication>
+
+#include "core/app.h"
+#include "qt/look.h"
+#include "qt/qt_host.h"
+#include "shell/main_window.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  kestrova::qt::applyClassicLook();
+  QApplication::setQuitOnLastWindowClosed(false);
+  kestrova::qt::QtHost host;
+  kestrova::App app(host);
+  kestrova::startProgram(app);
+  if (!app.running()) return 0;
+  return QApplication::exec();
+}

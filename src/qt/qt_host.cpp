@@ -1,0 +1,165 @@
+#include "qt/qt_host.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QScreen>
+
+#include "core/app.h"
+#include "core/services.h"
+#include "qt/look.h"
+
+namespace kestrova::qt {
+namespace {
+
+// What a fixed single border and the title bar add to a window, in pixels.
+constexpr int kBorder = 3;
+constexpr int kTitleBar = 19;
+
+int menuBarHeight() {
+  static int h = [] {
+    QMenuBar bar;
+    bar.addMenu("&File");
+    return bar.sizeHint().height();
+  }();
+  return h;
+}
+
+bool havePrinter() { return !QPrinterInfo::defaultPrinter().isNull(); }
+
+}  // namespace
+
+QtHost::QtHost() = default;
+
+QtHost::~QtHost() {
+  for (auto& [form, w] : windows_) delete w;
+}
+
+FormWindow* QtHost::window(Form& form) {
+  auto it = windows_.find(&form);
+  if (it != windows_.end()) return it->second;
+  auto* w = new FormWindow(form);
+  windows_[&form] = w;
+  return w;
+}
+
+FormWindow* QtHost::windowOf(const Form& form) const {
+  auto it = windows_.find(&form);
+  return it == windows_.end() ? nullptr : it->second;
+}
+
+void QtHost::showForm(Form& form, bool modal) { window(form)->present(modal); }
+
+void QtHost::runModal(Form& form) {
+  refresh();
+  if (FormWindow* w = windowOf(form)) w->waitUntilClosed();
+}
+
+void QtHost::formClosed(Form& form) {
+  auto it = windows_.find(&form);
+  if (it == windows_.end()) return;
+  FormWindow* w = it->second;
+  windows_.erase(it);
+  w->detach();
+}
+
+void QtHost::programEnded() { QCoreApplication::exit(0); }
+
+void QtHost::refresh() {
+  for (auto& [form, w] : windows_) w->sync();
+}
+
+Size QtHost::screenSize() const {
+  QScreen* s = QGuiApplication::primaryScreen();
+  QSize size = s ? s->size() : QSize(1024, 768);
+  return Size{twips(size.width()), twips(size.height())};
+}
+
+Size QtHost::frameSize(const Form& form) const {
+  int h = 2 * kBorder + kTitleBar + (form.menus().empty() ? 0 : menuBarHeight());
+  return Size{twips(2 * kBorder), twips(h)};
+}
+
+void QtHost::clearClipboard() {
+  QClipboard* c = QGuiApplication::clipboard();
+  if (!c) fail();
+  c->clear();
+}
+
+void QtHost::setClipboardText(const Text& text) {
+  QClipboard* c = QGuiApplication::clipboard();
+  if (!c) fail();
+  c->setText(toQString(text));
+}
+
+void QtHost::printerFontName(const std::string& name) {
+  if (!havePrinter()) fail();
+  printFont_ = name;
+}
+
+void QtHost::printerFontSize(double points) {
+  if (!havePrinter() || points <= 0) fail();
+  printSize_ = points;
+}
+
+void QtHost::printerPrint(const Text& text) {
+  if (!havePrinter()) fail();
+  printed_ += text;
+  printed_ += "\r\n";
+}
+
+void QtHost::printerEndDoc() {
+  Text job;
+  job.swap(printed_);
+  if (!havePrinter()) fail();
+  QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+  printer.setDocName(toQString(kAppTitle));
+  QPainter p;
+  if (!p.begin(&printer)) fail();
+  Font f;
+  f.name = printFont_;
+  f.size = printSize_;
+  p.setFont(font(f));
+  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+  const int lineHeight = p.fontMetrics().lineSpacing();
+  int y = 0;
+  QString all = toQString(job);
+  all.replace("\r\n", "\n");
+  all.replace('\r', '\n');
+  QStringList lines = all.split('\n');
+  if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+  for (const QString& line : lines) {
+    if (y + lineHeight > page.height()) {
+      printer.newPage();
+      y = 0;
+    }
+    p.drawText(QPoint(0, y + p.fontMetrics().ascent()), line);
+    y += lineHeight;
+  }
+  if (!p.end()) fail();
+}
+
+void QtHost::messageBox(const Text& text) {
+  refresh();
+  QMessageBox box;
+  box.setIcon(QMessageBox::NoIcon);
+  box.setWindowTitle(toQString(kAppTitle));
+  box.setText(toQString(text));
+  box.setStandardButtons(QMessageBox::Ok);
+  box.exec();
+}
+
+void QtHost::startProgram(const std::string& name) {
+  auto path = locateProgram(name);
+  if (!path) fail();
+  if (!QProcess::startDetached(QString::fromStdString(*path), {})) fail();
+}
+
+std::optional<Text> QtHost::registryValue(const std::string&, const std::string&) { return std::nullopt; }
+
+}  // namespace kestrova::qt

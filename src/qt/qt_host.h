@@ -1,0 +1,53 @@
+// The desktop the Qt program runs on: its windows, clipboard, printer,
+// message box and outside programs.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/host.h"
+#include "qt/form_window.h"
+
+namespace kestrova::qt {
+
+class QtHost : public Host {
+ public:
+  QtHost();
+  ~QtHost() override;
+
+  void showForm(Form& form, bool modal) override;
+  void runModal(Form& form) override;
+  void formClosed(Form& form) override;
+  void programEnded() override;
+  void refresh() override;
+
+  Size screenSize() const override;
+  Size frameSize(const Form& form) const override;
+
+  void clearClipboard() override;
+  void setClipboardText(const Text& text) override;
+
+  void printerFontName(const std::string& name) override;
+  void printerFontSize(double points) override;
+  void printerPrint(const Text& text) override;
+  void printerEndDoc() override;
+
+  void messageBox(const Text& text) override;
+  void startProgram(const std::string& name) override;
+  std::optional<Text> registryValue(const std::string& key, const std::string& valueName) override;
+
+  // The window that shows a form, if it is shown (for tests).
+  FormWindow* windowOf(const Form& form) const;
+
+ private:
+  FormWindow* window(Form& form);
+
+  std::map<const Form*, FormWindow*> windows_;
+  // The print job being put together until its end.
+  std::string printFont_ = "Arial";
+  double printSize_ = 10;
+  Text printed_;
+};
+
+}  // namespace kestrova::qt

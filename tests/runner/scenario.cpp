@@ -1,0 +1,524 @@
+#include "runner/scenario.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "core/app.h"
+#include "core/files.h"
+#include "runner/headless_host.h"
+#include "shell/main_window.h"
+
+namespace kestrova::scenario {
+namespace {
+
+const std::set<std::string> kBlockCommands = {"file", "expect-file", "expect-clipboard", "expect-printed",
+                                              "expect-text"};
+
+// Splits a line into words: bare words, or quoted texts with C-style escapes.
+bool splitWords(const std::string& s, Line& line, std::string& error) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    if (s[i] == ' ' || s[i] == '\t' || s[i] == '\r') {
+      ++i;
+      continue;
+    }
+    std::string w;
+    if (s[i] == '"') {
+      ++i;
+      bool closed = false;
+      while (i < s.size()) {
+        char c = s[i++];
+        if (c == '"') {
+          closed = true;
+          break;
+        }
+        if (c != '\\') {
+          w += c;
+          continue;
+        }
+        if (i >= s.size()) break;
+        char e = s[i++];
+        switch (e) {
+          case '"': w += '"'; break;
+          case '\\': w += '\\'; break;
+          case 't': w += '\t'; break;
+          case 'r': w += '\r'; break;
+          case 'n': w += '\n'; break;
+          case 'x': {
+            if (i + 2 > s.size() || !isxdigit(static_cast<unsigned char>(s[i])) ||
+                !isxdigit(static_cast<unsigned char>(s[i + 1]))) {
+              error = "\\x takes two hex digits";
+              return false;
+            }
+            w += static_cast<char>(std::stoi(s.substr(i, 2), nullptr, 16));
+            i += 2;
+            break;
+          }
+          default: error = std::string("unknown escape \\") + e; return false;
+        }
+      }
+      if (!closed) {
+        error = "unterminated text";
+        return false;
+      }
+      line.words.push_back(w);
+      line.quoted.push_back(true);
+    } else {
+      while (i < s.size() && s[i] != ' ' && s[i] != '\t' && s[i] != '\r') w += s[i++];
+      line.words.push_back(w);
+      line.quoted.push_back(false);
+    }
+  }
+  return true;
+}
+
+// Windows-1252 bytes shown readably in a failure message.
+std::string shown(const std::string& t) {
+  std::string out = "\"";
+  for (unsigned char c : t) {
+    if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 32 || c >= 127) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02X", c);
+      out += buf;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
+std::string joined(const std::vector<std::string>& lines, bool eachEnded, bool lastEnded = true) {
+  std::string out;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    out += lines[i];
+    const bool last = i + 1 == lines.size();
+    if (eachEnded ? (!last || lastEnded) : !last) out += "\r\n";
+  }
+  return out;
+}
+
+// Thrown to stop the scenario: a failed check, or the end of its lines while
+// a modal window still waits. Not a failure of the program's own kinds, so no
+// handler catches it.
+struct Stop {
+  std::string message;  // empty: the scenario ran to its end
+};
+
+class Runner {
+ public:
+  explicit Runner(const std::vector<Line>& lines) : lines_(lines), app_(host_) {
+    host_.modalLoop = [this](Form& form) { runWhile([&] { return form.isOpen() && app_.running(); }); };
+  }
+
+  std::string run() {
+    try {
+      startProgram(app_);
+      runWhile([] { return true; });
+    } catch (const Stop& s) {
+      return s.message;
+    } catch (const std::exception& e) {
+      return std::string("runner error: ") + e.what();
+    }
+    return "";
+  }
+
+ private:
+  // Reads and carries out lines while `more` holds.
+  template <class F>
+  void runWhile(F more) {
+    while (more()) {
+      if (next_ >= lines_.size()) {
+        // A modal window is still waiting at the end of the scenario.
+        if (app_.topModal()) throw Stop{};
+        return;
+      }
+      current_ = &lines_[next_++];
+      execute(*current_);
+    }
+  }
+
+  [[noreturn]] void failLine(const std::string& what) {
+    throw Stop{"line " + std::to_string(current_->number) + ": " + what};
+  }
+
+  const std::string& arg(std::size_t i) {
+    if (i >= current_->words.size()) failLine("missing argument " + std::to_string(i));
+    return current_->words[i];
+  }
+  bool quoted(std::size_t i) { return i < current_->quoted.size() && current_->quoted[i]; }
+
+  int number(std::size_t i) {
+    const std::string& s = arg(i);
+    try {
+      std::size_t used = 0;
+      int v = std::stoi(s, &used);
+      if (used == s.size()) return v;
+    } catch (const std::exception&) {
+    }
+    failLine("not a whole number: " + s);
+  }
+
+  static std::vector<std::string> split(const std::string& target) {
+    std::vector<std::string> parts;
+    std::string cur;
+    int depth = 0;
+    for (char c : target) {
+      if (c == '(') ++depth;
+      if (c == ')') --depth;
+      if (c == '.' && depth == 0) {
+        parts.push_back(cur);
+        cur.clear();
+      } else {
+        cur += c;
+      }
+    }
+    parts.push_back(cur);
+    return parts;
+  }
+
+  Form& openForm(const std::string& name) {
+    if (!app_.running()) failLine("the program has ended");
+    Form* f = app_.find(name);
+    if (!f) failLine("window " + name + " is not open");
+    return *f;
+  }
+
+  Form& usableForm(const std::string& name) {
+    Form& f = openForm(name);
+    if (app_.blocked(f)) failLine("window " + name + " is blocked by the modal window " + app_.topModal()->name());
+    return f;
+  }
+
+  Control* findControl(Form& f, const std::string& spec) {
+    std::string name = spec;
+    int index = -1;
+    std::size_t open = spec.find('(');
+    if (open != std::string::npos && spec.back() == ')') {
+      name = spec.substr(0, open);
+      index = std::stoi(spec.substr(open + 1, spec.size() - open - 2));
+    }
+    return f.findControl(name, index);
+  }
+
+  Control& control(Form& f, const std::string& spec) {
+    Control* c = findControl(f, spec);
+    if (!c) failLine("window " + f.name() + " has no control " + spec);
+    return *c;
+  }
+
+  // The control of an action: open, not blocked, shown and enabled.
+  Control& actionControl(const std::string& target) {
+    auto parts = split(target);
+    if (parts.size() != 2) failLine("expected WINDOW.CONTROL: " + target);
+    Form& f = usableForm(parts[0]);
+    Control& c = control(f, parts[1]);
+    if (!c.effectivelyVisible()) failLine(target + " is hidden");
+    if (!c.shownAndUsable()) failLine(target + " is disabled");
+    return c;
+  }
+
+  template <class T>
+  T& as(Control& c, Kind kind, const char* what) {
+    if (c.kind() != kind) failLine(c.form().name() + "." + c.fullName() + " is not " + what);
+    return static_cast<T&>(c);
+  }
+
+  void beginAction() {
+    host_.boxes.clear();
+    host_.started.clear();
+    host_.printedSinceAction = false;
+  }
+
+  void check(bool ok, const std::string& expected, const std::string& seen) {
+    if (!ok) failLine("expected " + expected + ", saw " + seen);
+  }
+
+  void checkText(const std::string& what, const std::string& expected, const std::string& seen) {
+    if (expected != seen) failLine(what + ": expected " + shown(expected) + ", saw " + shown(seen));
+  }
+
+  std::string readFile(const std::string& name, bool& exists) {
+    std::ifstream in(name, std::ios::binary);
+    exists = static_cast<bool>(in);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  void execute(const Line& l);
+  void expect(const Line& l);
+
+  const std::vector<Line>& lines_;
+  HeadlessHost host_;
+  App app_;
+  std::size_t next_ = 0;
+  const Line* current_ = nullptr;
+};
+
+void Runner::execute(const Line& l) {
+  const std::string& cmd = l.words[0];
+  // Set-up.
+  if (cmd == "file") {
+    const bool noeol = l.words.size() > 2 && l.words[2] == "noeol";
+    std::ofstream out(arg(1), std::ios::binary | std::ios::trunc);
+    out << joined(l.block, true, !noeol);
+    if (!out) failLine("cannot write " + arg(1));
+  } else if (cmd == "delete") {
+    std::remove(arg(1).c_str());
+  } else if (cmd == "readonly") {
+    if (::chmod(arg(1).c_str(), 0444) != 0) failLine("cannot make " + arg(1) + " read-only");
+  } else if (cmd == "program") {
+    host_.programs.insert(arg(1));
+  } else if (cmd == "registry") {
+    host_.registry[{arg(1), arg(2)}] = arg(3);
+  } else if (cmd.rfind("expect", 0) == 0) {
+    expect(l);
+  } else {
+    // Actions.
+    if (!app_.running()) failLine("the program has ended");
+    beginAction();
+    if (cmd == "menu") {
+      auto parts = split(arg(1));
+      Form& f = usableForm(parts.size() == 2 ? parts[0] : "Form1");
+      const std::string& item = parts.back();
+      MenuItem* m = f.findMenu(item);
+      if (!m) failLine("window " + f.name() + " has no menu item " + item);
+      for (MenuItem* p = m; p; p = p->parent) {
+        if (!p->enabled || !p->visible) failLine("menu item " + p->name + " is disabled or hidden");
+      }
+      f.userMenu(*m);
+    } else if (cmd == "type") {
+      auto& tb = as<TextBox>(actionControl(arg(1)), Kind::TextBox, "a field");
+      const std::string& t = arg(2);
+      if (t.empty()) {
+        tb.userEdit("");
+      } else {
+        for (std::size_t i = 0; i < t.size(); ++i) {
+          if (!tb.form().isOpen()) failLine("the window closed while typing");
+          tb.userType(static_cast<unsigned char>(t[i]), i == 0);
+        }
+      }
+    } else if (cmd == "key") {
+      Control& c = actionControl(arg(1));
+      const std::string& k = arg(2);
+      int code = k == "enter" ? 13 : k == "esc" ? 27 : k == "backspace" ? 8 : k == "space" ? 32 : k == "tab" ? 9 : -2;
+      if (code == -2) code = number(2);
+      if (code != 9) c.form().userKey(c, code);
+    } else if (cmd == "click") {
+      Control& c = actionControl(arg(1));
+      c.userClick();
+    } else if (cmd == "select") {
+      auto& lb = as<ListBox>(actionControl(arg(1)), Kind::ListBox, "a list");
+      int index = -1;
+      if (quoted(2)) {
+        for (int i = 0; i < lb.listCount() && index < 0; ++i) {
+          if (lb.list(i) == arg(2)) index = i;
+        }
+        if (index < 0) failLine("the list has no item " + shown(arg(2)));
+      } else {
+        index = number(2);
+        if (index < 0 || index >= lb.listCount()) failLine("the list has no item " + arg(2));
+      }
+      lb.userSelect(index);
+    } else if (cmd == "scroll") {
+      as<HScrollBar>(actionControl(arg(1)), Kind::HScrollBar, "a scroll bar").userScroll(number(2));
+    } else if (cmd == "tab") {
+      Control& c = actionControl(arg(1));
+      const int k = number(2);
+      if (c.kind() == Kind::TabStrip) {
+        static_cast<TabStrip&>(c).userSelect(k);
+      } else if (c.kind() == Kind::TabbedDialog) {
+        static_cast<TabbedDialog&>(c).userSelect(k - 1);
+      } else {
+        failLine(arg(1) + " has no tabs");
+      }
+    } else if (cmd == "close") {
+      Form& f = usableForm(arg(1));
+      if (CommandButton* ok = f.okBoxButton()) {
+        ok->userClick();
+      } else {
+        f.userClose();
+      }
+    } else {
+      failLine("unknown command " + cmd);
+    }
+  }
+}
+
+void Runner::expect(const Line& l) {
+  const std::string& cmd = l.words[0];
+  if (cmd == "expect") {
+    auto parts = split(arg(1));
+    if (parts.size() < 2) failLine("expected WINDOW.CONTROL: " + arg(1));
+    Form& f = openForm(parts[0]);
+    if (parts.size() == 2 && parts[1] == "caption" && !findControl(f, "caption")) {
+      checkText(arg(1), arg(2), f.caption());
+      return;
+    }
+    Control* c = findControl(f, parts[1]);
+    if (!c) {
+      MenuItem* m = f.findMenu(parts[1]);
+      if (!m) failLine("window " + f.name() + " has no control or menu item " + parts[1]);
+      if (parts.size() == 2) {
+        checkText(arg(1), arg(2), m->caption);
+      } else if (parts[2] == "enabled") {
+        checkText(arg(1), arg(2), m->enabled ? "1" : "0");
+      } else if (parts[2] == "visible") {
+        checkText(arg(1), arg(2), m->visible ? "1" : "0");
+      } else {
+        failLine("unknown property " + parts[2]);
+      }
+      return;
+    }
+    if (parts.size() == 2) {
+      checkText(arg(1), arg(2), c->valueText());
+      return;
+    }
+    const std::string& prop = parts[2];
+    if (prop == "caption") {
+      checkText(arg(1), arg(2), c->caption());
+    } else if (prop == "enabled") {
+      checkText(arg(1), arg(2), c->enabled() ? "1" : "0");
+    } else if (prop == "visible") {
+      checkText(arg(1), arg(2), c->visible() ? "1" : "0");
+    } else if (prop == "bold") {
+      checkText(arg(1), arg(2), c->font().bold ? "1" : "0");
+    } else if (prop == "backcolor") {
+      checkText(arg(1), arg(2), colorText(c->backColor()));
+    } else if (prop == "count") {
+      auto& lb = as<ListBox>(*c, Kind::ListBox, "a list");
+      check(lb.listCount() == number(2), arg(2) + " items", std::to_string(lb.listCount()));
+    } else if (prop == "item") {
+      auto& lb = as<ListBox>(*c, Kind::ListBox, "a list");
+      const int k = number(2);
+      if (k < 0 || k >= lb.listCount()) failLine("the list has no item " + arg(2));
+      checkText(arg(1) + " item " + arg(2), arg(3), lb.list(k));
+    } else {
+      failLine("unknown property " + prop);
+    }
+  } else if (cmd == "expect-text") {
+    auto parts = split(arg(1));
+    if (parts.size() != 2) failLine("expected WINDOW.CONTROL: " + arg(1));
+    Control& c = control(openForm(parts[0]), parts[1]);
+    checkText(arg(1), joined(l.block, false), c.valueText());
+  } else if (cmd == "expect-open" || cmd == "expect-closed" || cmd == "expect-modal") {
+    Form* f = app_.running() ? app_.find(arg(1)) : nullptr;
+    if (cmd == "expect-closed") {
+      check(!f, arg(1) + " closed", "it open");
+    } else if (cmd == "expect-open") {
+      check(f != nullptr, arg(1) + " open", "it closed");
+    } else {
+      check(f && app_.isModal(*f), arg(1) + " open and modal", f ? "it modeless" : "it closed");
+    }
+  } else if (cmd == "expect-box") {
+    for (const ShownBox& b : host_.boxes) {
+      if (b.caption == arg(1) && b.text == arg(2)) return;
+    }
+    std::string seen;
+    for (const ShownBox& b : host_.boxes) seen += " [" + shown(b.caption) + " " + shown(b.text) + "]";
+    failLine("expected the box " + shown(arg(1)) + " " + shown(arg(2)) + ", saw" +
+             (seen.empty() ? " none" : seen));
+  } else if (cmd == "expect-no-box") {
+    check(host_.boxes.empty(), "no box", std::to_string(host_.boxes.size()) + " (first " +
+                                             (host_.boxes.empty() ? "" : shown(host_.boxes[0].text)) + ")");
+  } else if (cmd == "expect-box-count") {
+    check(static_cast<int>(host_.boxes.size()) == number(1), arg(1) + " boxes", std::to_string(host_.boxes.size()));
+  } else if (cmd == "expect-file") {
+    const bool noeol = l.words.size() > 2 && l.words[2] == "noeol";
+    bool exists = false;
+    std::string content = readFile(arg(1), exists);
+    if (!exists) failLine("expected the file " + arg(1) + ", it does not exist");
+    checkText("file " + arg(1), joined(l.block, true, !noeol), content);
+  } else if (cmd == "expect-no-file") {
+    bool exists = false;
+    readFile(arg(1), exists);
+    check(!exists, "no file " + arg(1), "it exists");
+  } else if (cmd == "expect-clipboard") {
+    checkText("clipboard", joined(l.block, false), host_.clipboard);
+  } else if (cmd == "expect-printed") {
+    if (!host_.haveJob) failLine("expected a print job, nothing was printed");
+    checkText("printed", joined(l.block, false), host_.lastJob.stream);
+  } else if (cmd == "expect-printed-font") {
+    if (!host_.haveJob) failLine("expected a print job, nothing was printed");
+    checkText("printer font", arg(1), host_.lastJob.font);
+    check(host_.lastJob.size == std::stod(arg(2)), "size " + arg(2), numberText(host_.lastJob.size));
+  } else if (cmd == "expect-not-printed") {
+    check(!host_.printedSinceAction, "nothing printed", "a print job");
+  } else if (cmd == "expect-started") {
+    for (const std::string& p : host_.started) {
+      if (p == arg(1)) return;
+    }
+    failLine("expected " + arg(1) + " started, saw " +
+             (host_.started.empty() ? std::string("none") : host_.started.front()));
+  } else if (cmd == "expect-not-started") {
+    check(host_.started.empty(), "no program started", host_.started.empty() ? "" : host_.started.front());
+  } else {
+    failLine("unknown check " + cmd);
+  }
+}
+
+}  // namespace
+
+std::optional<std::vector<Line>> parseScenario(const std::string& text, std::string& error) {
+  std::vector<std::string> raw;
+  std::string cur;
+  for (char c : text) {
+    if (c == '\n') {
+      if (!cur.empty() && cur.back() == '\r') cur.pop_back();
+      raw.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) raw.push_back(cur);
+
+  std::vector<Line> lines;
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    const std::string& s = raw[i];
+    std::size_t first = s.find_first_not_of(" \t");
+    if (first == std::string::npos || s[first] == '#') continue;
+    Line line;
+    line.number = static_cast<int>(i + 1);
+    if (!splitWords(s, line, error)) {
+      error = "line " + std::to_string(line.number) + ": " + error;
+      return std::nullopt;
+    }
+    if (kBlockCommands.count(line.words[0])) {
+      bool ended = false;
+      for (++i; i < raw.size(); ++i) {
+        if (raw[i] == "end") {
+          ended = true;
+          break;
+        }
+        line.block.push_back(raw[i]);
+      }
+      if (!ended) {
+        error = "line " + std::to_string(line.number) + ": block without end";
+        return std::nullopt;
+      }
+    }
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+std::string runScenario(const std::vector<Line>& lines) {
+  Runner runner(lines);
+  return runner.run();
+}
+
+}  // namespace kestrova::scenario
