@@ -1,10 +1,6 @@
-// The windows as the user sees them: shown through the real renderer on the
-// offscreen platform, pictures of each saved for a look, and the widgets
-// checked against the windows' designs.
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QDir>
+// The shell's windows as the user sees them: shown through the real renderer
+// on the offscreen platform, a picture of each saved, the widgets checked
+// against the designs.
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -12,69 +8,13 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/app.h"
-#include "qt/look.h"
-#include "qt/qt_host.h"
+#include "qt/desktop.h"
 #include "shell/error_box.h"
 #include "shell/main_window.h"
 #include "shell/text_viewer.h"
 
 namespace kestrova::qt {
 namespace {
-
-QApplication& application() {
-  static int argc = 1;
-  static char name[] = "kestrova-qt-tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    auto* a = new QApplication(argc, argv);
-    applyClassicLook();
-    QApplication::setQuitOnLastWindowClosed(false);
-    return a;
-  }();
-  return *app;
-}
-
-class Desktop : public ::testing::Test {
- protected:
-  void SetUp() override { application(); }
-
-  // Saves a picture of the window under the build folder's screenshots.
-  void screenshot(const Form& form, const QString& name) {
-    FormWindow* w = host.windowOf(form);
-    ASSERT_NE(w, nullptr);
-    QApplication::processEvents();
-    QString dir = qEnvironmentVariable("KESTROVA_SCREENSHOTS", "screenshots");
-    QDir().mkpath(dir);
-    QPixmap shot = w->grab();
-    EXPECT_FALSE(shot.isNull());
-    EXPECT_TRUE(shot.save(dir + "/" + name + ".png"));
-  }
-
-  template <class T>
-  T* widget(const Form& form, const Control& c) {
-    FormWindow* w = host.windowOf(form);
-    return w ? dynamic_cast<T*>(w->widgetOf(c)) : nullptr;
-  }
-
-  // Every label's text fits inside it: nothing is clipped.
-  void expectLabelsFit(const Form& form) {
-    for (auto& c : form.controls()) {
-      if (c->kind() != Kind::Label) continue;
-      auto* l = widget<QLabel>(form, *c);
-      ASSERT_NE(l, nullptr);
-      const QRect needed = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 10000),
-                                                         Qt::TextWordWrap | Qt::AlignLeft, l->text());
-      // A line may reach a little into the margin below, as on the old desktop.
-      EXPECT_LE(needed.height(), l->height() + l->fontMetrics().height() / 4)
-          << form.name() << "." << c->fullName() << " clips its text (" << needed.height() << " > "
-          << l->height() << ")";
-    }
-  }
-
-  QtHost host;
-  App app{host};
-};
 
 TEST_F(Desktop, MainWindowShowsItsMenuAndLabels) {
   startProgram(app);
@@ -89,7 +29,7 @@ TEST_F(Desktop, MainWindowShowsItsMenuAndLabels) {
   for (QAction* a : bar->actions()) top << a->text();
   EXPECT_EQ(top, (QStringList{"&Conversions", "&Speed / Feed", "&Trig Calculations", "&Lathe Drilling", "&Editor",
                               "&Calculator", "&Reference Data", "&Help", "&About ", "E&xit"}));
-  expectLabelsFit(f);
+  expectNothingClipped(f);
   screenshot(f, "Form1");
 }
 
@@ -100,7 +40,7 @@ TEST_F(Desktop, ErrorBoxHasItsMessageAndFocusedOk) {
   auto* label = widget<QLabel>(e, e.Label1);
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text(), "Missing or Invalid Value");
-  expectLabelsFit(e);
+  expectNothingClipped(e);
   auto* ok = widget<QPushButton>(e, e.Command1);
   ASSERT_NE(ok, nullptr);
   EXPECT_FALSE(ok->isDefault());

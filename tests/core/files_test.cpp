@@ -1,0 +1,151 @@
+// Data files: open modes, the line writer, the line reader, the field reader
+// and the listing read-back, on small files in a folder of their own.
+#include "core/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "core/cp1252.h"
+
+namespace kestrova {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Files : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (fs::temp_directory_path() / "kestrova-files-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    dir_ = tmpl;
+    home_ = fs::current_path();
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    fs::current_path(home_);
+    std::error_code ec;
+    for (auto& e : fs::directory_iterator(dir_, ec)) fs::permissions(e.path(), fs::perms::owner_all, ec);
+    fs::remove_all(dir_, ec);
+  }
+
+  static void put(const std::string& name, const std::string& bytes) {
+    std::ofstream(name, std::ios::binary) << bytes;
+  }
+  static std::string get(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  static std::vector<Text> lines(const std::string& name) {
+    std::vector<Text> out;
+    DataFile f(name, OpenMode::Read);
+    while (!f.eof()) out.push_back(f.readLine());
+    return out;
+  }
+
+  fs::path dir_, home_;
+};
+
+TEST_F(Files, LineReaderEndsLinesAtCrLfAndLoneCr) {
+  put("a.txt", "one\r\ntwo\rthree\nstill three\r\nlast");
+  EXPECT_EQ(lines("a.txt"), (std::vector<Text>{"one", "two", "three\nstill three", "last"}));
+  put("b.txt", "\r\n");
+  EXPECT_EQ(lines("b.txt"), (std::vector<Text>{""}));
+  put("c.txt", "");
+  EXPECT_TRUE(lines("c.txt").empty());
+  put("d.txt", "x\r\n");
+  EXPECT_EQ(lines("d.txt"), (std::vector<Text>{"x"})) << "no extra empty line after the last line end";
+}
+
+TEST_F(Files, OpenModes) {
+  EXPECT_THROW(DataFile("missing.SFD", OpenMode::Read), StepFailure);
+  {
+    DataFile f("new.SFD", OpenMode::Append);
+    f.writeLine({"A"});
+  }
+  {
+    DataFile f("new.SFD", OpenMode::Append);
+    f.writeLine({"B"});
+  }
+  EXPECT_EQ(get("new.SFD"), "A\r\nB\r\n");
+  {
+    DataFile f("new.SFD", OpenMode::Rewrite);
+  }
+  EXPECT_EQ(get("new.SFD"), "") << "rewriting empties the file at once";
+  fs::create_directory("folder");
+  EXPECT_THROW(DataFile("folder", OpenMode::Read), StepFailure);
+}
+
+TEST_F(Files, ReadOnlyFilesAreNeverWritten) {
+  put("kept.ini", "keep\r\n");
+  ::chmod("kept.ini", 0444);
+  EXPECT_THROW(DataFile("kept.ini", OpenMode::Rewrite), StepFailure);
+  EXPECT_THROW(DataFile("kept.ini", OpenMode::Append), StepFailure);
+  EXPECT_THROW(deleteFile("kept.ini"), StepFailure);
+  EXPECT_FALSE(mayWrite("kept.ini"));
+  EXPECT_TRUE(mayWrite("absent.ini"));
+  EXPECT_EQ(get("kept.ini"), "keep\r\n");
+}
+
+TEST_F(Files, LineWriterWritesItemsBackToBack) {
+  {
+    DataFile f("out.txt", OpenMode::Rewrite);
+    f.writeLine({"MATERIAL= ", "Brass", kCrLf, "SURFACE SPEED= ", "200", " SFM", kCrLf});
+    f.write({"open", blanks(2)});
+    f.writeLine({Num(255), ",", Num(-0.5)});
+    f.close();
+  }
+  EXPECT_EQ(get("out.txt"), "MATERIAL= Brass\r\nSURFACE SPEED= 200 SFM\r\n\r\nopen   255 , -0.5 \r\n");
+}
+
+TEST_F(Files, FieldReaderReadsTheLibrarysRecords) {
+  put("material.ini",
+      "\"Graphite-Medium Abrasivity\",255,435,41.25,108.75,.012 \r\n"
+      "\"Name, with comma\" , 300 ,abc,\r\n1e1,-2,.0038\r\n");
+  DataFile f("material.ini", OpenMode::Read);
+  auto text = [&] { return std::get<Text>(f.readField()); };
+  auto number = [&] { return numberText(std::get<Num>(f.readField())); };
+  EXPECT_EQ(text(), "Graphite-Medium Abrasivity");
+  EXPECT_EQ(number(), "255");
+  EXPECT_EQ(number(), "435");
+  EXPECT_EQ(number(), "41.25");
+  EXPECT_EQ(number(), "108.75");
+  EXPECT_EQ(number(), "0.012");
+  EXPECT_FALSE(f.eof());
+  EXPECT_EQ(text(), "Name, with comma");
+  EXPECT_EQ(number(), "300");
+  EXPECT_EQ(text(), "abc");
+  EXPECT_EQ(text(), "") << "a field between a comma and the line end is empty";
+  EXPECT_EQ(number(), "10") << "fields are read across line ends";
+  EXPECT_EQ(number(), "-2");
+  EXPECT_EQ(number(), "0.0038");
+  EXPECT_TRUE(f.eof());
+  EXPECT_THROW(f.readField(), StepFailure) << "the file ended before the field";
+}
+
+TEST_F(Files, ListingReadBackEndsEveryLine) {
+  put("bolt.txt", "X1 Y1\r\nX2 Y2");
+  EXPECT_EQ(readBack("bolt.txt"), "X1 Y1\r\nX2 Y2\r\n");
+  EXPECT_THROW(readBack("none.txt"), StepFailure);
+}
+
+TEST(Cp1252, ConvertsTheProgramsOwnSigns) {
+  EXPECT_EQ(cp1252ToUtf8("\xB0\xB2\xB3\xAE"), "\u00B0\u00B2\u00B3\u00AE");
+  EXPECT_EQ(cp1252ToUtf8("\x80\x99"), "\u20AC\u2122");
+  EXPECT_EQ(utf8ToCp1252("\u00B0C \u20AC \u4E2D"), "\xB0" "C \x80 ?");
+  EXPECT_EQ(utf8ToCp1252("\xFF"), "?") << "a broken sequence becomes ?";
+  for (int b = 0; b < 256; ++b) {
+    const std::string one(1, static_cast<char>(b));
+    EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(one)), one) << b;
+  }
+}
+
+}  // namespace
+}  // namespace kestrova

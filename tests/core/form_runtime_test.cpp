@@ -1,0 +1,260 @@
+// The form runtime: code-triggered events, option groups, skip-on-failure
+// steps, unguarded handlers, single-instance and modal windows, placement.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/app.h"
+#include "runner/headless_host.h"
+
+namespace kestrova {
+namespace {
+
+// A small window with one of each control the runtime has to get right.
+class Probe : public Form {
+ public:
+  explicit Probe(App& app) : Form(app, "Probe") {
+    design().caption("Probe").clientSize(4000, 3000);
+    Text1.Change = [this] { log.push_back("Text1_Change " + Text1.text()); };
+    Text2.Change = [this] { log.push_back("Text2_Change"); };
+    Text2.KeyPress = [this](int key) { log.push_back("Text2_KeyPress " + std::to_string(key) + " " + Text2.text()); };
+    Option1.Click = [this] { log.push_back("Option1_Click"); };
+    Option2.Click = [this] { log.push_back("Option2_Click"); };
+    Option3.Click = [this] { log.push_back("Option3_Click"); };
+    HScroll1.Change = [this] {
+      log.push_back("HScroll1_Change");
+      Text1.setText(wholeText(HScroll1.value()));
+    };
+    List1.Click = [this] { log.push_back("List1_Click " + List1.selectedText()); };
+    Check1.Click = [this] { log.push_back("Check1_Click"); };
+  }
+  void Form_Load() override {
+    ++loads;
+    place(Placement::TopCentre);
+  }
+
+  Frame& Frame1 = frame("Frame1").at(100, 100, 2000, 1000).caption("Group");
+  TextBox& Text1 = textBox("Text1").at(100, 1200, 1000, 285).text("design");
+  TextBox& Text2 = textBox("Text2").at(100, 1600, 1000, 285);
+  TextBox& Text3 = textBox("Text3").at(100, 2000, 1000, 285).locked();
+  OptionButton& Option1 = option("Option1").in(Frame1).at(100, 200, 900, 255).caption("One").on();
+  OptionButton& Option2 = option("Option2").in(Frame1).at(100, 500, 900, 255).caption("Two");
+  OptionButton& Option3 = option("Option3").at(2200, 100, 900, 255).caption("Three");
+  HScrollBar& HScroll1 = hScrollBar("HScroll1").at(2200, 500, 1500, 255).range(0, 2000);
+  ListBox& List1 = listBox("List1").at(2200, 900, 1500, 800);
+  CheckBox& Check1 = checkBox("Check1").at(2200, 1800, 1500, 255).caption("Check");
+
+  std::vector<std::string> log;
+  int loads = 0;
+};
+
+class Other : public Form {
+ public:
+  explicit Other(App& app) : Form(app, "Other") { design().caption("Other").clientSize(20000, 3000); }
+  void Form_Load() override { place(Placement::TopCentre); }
+};
+
+class Runtime : public ::testing::Test {
+ protected:
+  Probe& probe() {
+    app.userAction([&] { app.show<Probe>(); });
+    return app.load<Probe>();
+  }
+
+  scenario::HeadlessHost host;
+  App app{host};
+};
+
+TEST_F(Runtime, SettingAFieldRunsItsChangeHandlerOnlyWhenTheTextDiffers) {
+  Probe& p = probe();
+  p.Text1.setText("design");
+  EXPECT_TRUE(p.log.empty());
+  p.Text1.setText("x");
+  EXPECT_EQ(p.log, (std::vector<std::string>{"Text1_Change x"}));
+}
+
+TEST_F(Runtime, ScrollBarChangeNestsInTheSettingStepAndStopsAtTheSameValue) {
+  Probe& p = probe();
+  p.HScroll1.setValue(412);
+  EXPECT_EQ(p.log, (std::vector<std::string>{"HScroll1_Change", "Text1_Change 412"}));
+  p.log.clear();
+  p.HScroll1.setValue(412);
+  EXPECT_TRUE(p.log.empty());
+  EXPECT_THROW(p.HScroll1.setValue(2001), StepFailure);
+  EXPECT_EQ(p.HScroll1.value(), 412);
+  p.HScroll1.userScroll(5000);  // the user cannot move it past its end
+  EXPECT_EQ(p.HScroll1.value(), 2000);
+}
+
+TEST_F(Runtime, OptionGroupsAreTheirContainers) {
+  Probe& p = probe();
+  p.Option3.setValue(true);
+  EXPECT_TRUE(p.Option1.value()) << "an option on the window is not in the frame's group";
+  p.Option2.userClick();
+  EXPECT_FALSE(p.Option1.value());
+  EXPECT_TRUE(p.Option2.value());
+  EXPECT_EQ(p.log, (std::vector<std::string>{"Option3_Click", "Option2_Click"}));
+  p.log.clear();
+  p.Option2.userClick();  // already on
+  EXPECT_TRUE(p.log.empty());
+  p.Option2.setValue(false);  // none on is allowed, and runs nothing
+  EXPECT_FALSE(p.Option1.value());
+  EXPECT_FALSE(p.Option2.value());
+  EXPECT_TRUE(p.log.empty());
+}
+
+TEST_F(Runtime, ListSelectionRunsTheClickHandlerOnChange) {
+  Probe& p = probe();
+  p.List1.addItem("Brass");
+  p.List1.addItem("Steel");
+  p.List1.setListIndex(1);
+  p.List1.setListIndex(1);
+  p.List1.userSelect(0);
+  EXPECT_EQ(p.log, (std::vector<std::string>{"List1_Click Steel", "List1_Click Brass"}));
+  EXPECT_THROW(p.List1.setListIndex(2), StepFailure);
+  p.List1.clear();
+  EXPECT_EQ(p.List1.selectedText(), "");
+}
+
+TEST_F(Runtime, KeyHandlerSeesTheTextBeforeTheKey) {
+  Probe& p = probe();
+  p.Text2.userType('1', true);
+  p.Text2.userType('2');
+  p.Text2.userType(13);
+  EXPECT_EQ(p.Text2.text(), "12") << "Enter adds nothing to a single-line field";
+  EXPECT_EQ(p.log, (std::vector<std::string>{"Text2_KeyPress 49 ", "Text2_Change", "Text2_KeyPress 50 1",
+                                              "Text2_Change", "Text2_KeyPress 13 12"}));
+  p.Text2.userType('x', true);
+  EXPECT_EQ(p.Text2.text(), "x") << "a key typed over the whole text replaces it";
+  p.Text2.userType(8);
+  EXPECT_EQ(p.Text2.text(), "");
+  p.Text3.userType('z', true);
+  EXPECT_EQ(p.Text3.text(), "") << "a locked field takes no character";
+}
+
+TEST_F(Runtime, SkipOnFailureStepsKeepTheOldTextAndGoOn) {
+  Probe& p = probe();
+  p.Text1.setText("5");
+  p.Text2.setText("0");
+  std::vector<std::string> ran;
+  app.userAction([&] {
+    step([&] { p.Text1.setText(numberText(strict(p.Text1) / strict(p.Text2))); });  // division by zero
+    step([&] { ran.push_back("after the failed step"); });
+    // A test that cannot be worked out counts as met: its block runs and the
+    // chain's later tests are skipped.
+    p.Text2.setText("abc");
+    if (test([&] { return strict(p.Text2) == 0; })) {
+      step([&] { ran.push_back("first block"); });
+      step([&] { p.Text1.setText(numberText(lenient("1") / 0)); });  // fails in the block's last step
+    } else if (test([&] { return true; })) {
+      ran.push_back("second block");
+    }
+    ran.push_back("after the chain");
+  });
+  EXPECT_EQ(p.Text1.text(), "5");
+  EXPECT_EQ(ran, (std::vector<std::string>{"after the failed step", "first block", "after the chain"}));
+}
+
+TEST_F(Runtime, AnUnguardedFailureEndsTheActionAndNestedHandlersQuietly) {
+  Probe& p = probe();
+  int after = 0;
+  p.Text1.Change = [&] { p.Text2.setText(numberText(strict(p.Text1))); };
+  p.Text2.Change = [&] { p.Text3.setText(numberText(strict(p.Text2) / 0)); };
+  app.userAction([&] {
+    p.Text1.setText("7");
+    ++after;
+  });
+  EXPECT_EQ(after, 0);
+  EXPECT_EQ(p.Text2.text(), "7");
+  EXPECT_EQ(p.Text3.text(), "");
+  EXPECT_TRUE(app.running());
+  EXPECT_TRUE(p.isOpen());
+}
+
+TEST_F(Runtime, ARunawayChainOfHandlersFailsInsteadOfCrashing) {
+  Probe& p = probe();
+  p.Text1.Change = [&] { p.Text1.setText(p.Text1.text() + "x"); };
+  app.userAction([&] { p.Text1.setText("a"); });
+  EXPECT_TRUE(app.running());
+  EXPECT_GT(p.Text1.text().size(), 100u);
+}
+
+TEST_F(Runtime, SingleInstanceWindowsAndTheirLoadStep) {
+  Probe& p = probe();
+  p.Text1.setText("typed");
+  app.userAction([&] { app.show<Probe>(); });
+  EXPECT_EQ(&app.load<Probe>(), &p);
+  EXPECT_EQ(p.loads, 1);
+  EXPECT_EQ(p.Text1.text(), "typed");
+  app.userAction([&] { app.show<Other>(); });
+  app.userAction([&] { p.close(); });
+  EXPECT_EQ(app.find("Probe"), nullptr);
+  Probe& again = probe();
+  EXPECT_EQ(again.loads, 1);
+  EXPECT_EQ(again.Text1.text(), "design");
+}
+
+TEST_F(Runtime, AModalWindowBlocksTheOthersAndItsShowWaits) {
+  Probe& p = probe();
+  std::vector<std::string> seen;
+  host.modalLoop = [&](Form& modal) {
+    seen.push_back(modal.name() + " modal");
+    EXPECT_TRUE(app.blocked(p));
+    EXPECT_FALSE(app.blocked(modal));
+    EXPECT_TRUE(app.isModal(modal));
+    modal.userClose();
+  };
+  app.userAction([&] {
+    app.show<Other>(ShowMode::Modal);
+    seen.push_back("show returned");
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"Other modal", "show returned"}));
+  EXPECT_FALSE(app.blocked(p));
+}
+
+TEST_F(Runtime, PlacementsFromTheScreenAndTheOuterSize) {
+  Probe& p = probe();
+  // 12288 wide screen, window 4000 + 90 of border.
+  EXPECT_EQ(p.left(), (12288 - 4090) / 2.0);
+  EXPECT_EQ(p.top(), 10);
+  p.place(Placement::QuarterHeight);
+  EXPECT_EQ(p.top(), (9216 - 3375) / 4.0);
+  p.place(Placement::ScreenCentre);
+  EXPECT_EQ(p.top(), (9216 - 3375) / 2.0);
+  app.userAction([&] { app.show<Other>(); });
+  EXPECT_LT(app.load<Other>().left(), 0) << "a window wider than the screen gets a negative left";
+}
+
+TEST_F(Runtime, TheProgramEndsWithItsLastWindowOrAtOnce) {
+  probe();
+  app.userAction([&] { app.show<Other>(); });
+  app.userAction([&] { app.find("Probe")->close(); });
+  EXPECT_TRUE(app.running());
+  app.userAction([&] { app.find("Other")->close(); });
+  EXPECT_FALSE(app.running());
+
+  scenario::HeadlessHost host2;
+  App app2(host2);
+  int after = 0;
+  app2.userAction([&] { app2.show<Probe>(); });
+  app2.userAction([&] { app2.show<Other>(); });
+  app2.userAction([&] {
+    app2.end();
+    ++after;  // NOLINT: never reached
+  });
+  EXPECT_EQ(after, 0);
+  EXPECT_FALSE(app2.running());
+  EXPECT_TRUE(app2.forms().empty());
+}
+
+TEST_F(Runtime, CheckBoxClickRunsOnEveryChangeOfValue) {
+  Probe& p = probe();
+  p.Check1.userClick();
+  p.Check1.setValue(1);
+  p.Check1.setValue(0);
+  EXPECT_EQ(p.log, (std::vector<std::string>{"Check1_Click", "Check1_Click"}));
+}
+
+}  // namespace
+}  // namespace kestrova

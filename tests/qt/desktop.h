@@ -1,0 +1,40 @@
+// The fixture of the desktop tests: the program on the offscreen platform,
+// with helpers to look at a window's widgets and save a picture of it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QString>
+
+#include "core/app.h"
+#include "qt/qt_host.h"
+
+namespace kestrova::qt {
+
+// The one QApplication of the test program, set up as the program sets it up.
+QApplication& application();
+
+class Desktop : public ::testing::Test {
+ protected:
+  void SetUp() override { application(); }
+
+  // Saves a picture of the shown window as build/screenshots/NAME.png.
+  void screenshot(const Form& form, const QString& name);
+
+  // The widget that shows a control, as the given Qt class.
+  template <class T>
+  T* widget(const Form& form, const Control& c) {
+    FormWindow* w = host.windowOf(form);
+    return w ? dynamic_cast<T*>(w->widgetOf(c)) : nullptr;
+  }
+
+  // Every label's text fits inside its label, and every control inside its
+  // window or container: nothing is clipped.
+  void expectNothingClipped(const Form& form);
+
+  QtHost host;
+  App app{host};
+};
+
+}  // namespace kestrova::qt
