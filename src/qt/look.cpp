@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QSvgRenderer>
@@ -43,6 +44,19 @@ QColor systemColor(unsigned index) {
   }
 }
 
+// The plain style, with the menu bar's items as closely spaced as the old
+// desktop had them, so that a window's whole menu fits on its bar.
+class ClassicStyle : public QProxyStyle {
+ public:
+  ClassicStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                         const QWidget* widget) const override {
+    QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);
+    if (type == CT_MenuBarItem) s.rwidth() -= 6;
+    return s;
+  }
+};
+
 }  // namespace
 
 QString toQString(const Text& text) {
@@ -71,21 +85,21 @@ QColor color(Color c) {
 QFont font(const Font& f) {
   QFont q;
   if (f.name == "Fixedsys") {
-    q.setFamilies({"DejaVu Sans Mono", "Liberation Mono", "Monospace"});
+    q.setFamilies({"DejaVu Sans Mono"});
     q.setStyleHint(QFont::TypeWriter);
     q.setFixedPitch(true);
   } else if (f.name == "Haettenschweiler") {
     // A heavy, very narrow display face: a bold sans squeezed to its width.
-    q.setFamilies({"DejaVu Sans Condensed", "DejaVu Sans", "Liberation Sans"});
-    q.setStretch(56);
+    q.setFamilies({"DejaVu Sans"});
+    q.setStretch(50);
     q.setWeight(QFont::Bold);
   } else if (f.name == "Courier New" || f.name == "Courier") {
-    q.setFamilies({"Liberation Mono", "DejaVu Sans Mono", "Monospace"});
+    q.setFamilies({"Liberation Mono"});
   } else if (f.name == "Times New Roman") {
-    q.setFamilies({"Liberation Serif", "DejaVu Serif", "Serif"});
+    q.setFamilies({"Liberation Serif"});
   } else {
     // "MS Sans Serif", "Arial" and the rest: the metric-compatible sans face.
-    q.setFamilies({"Liberation Sans", "Arial", "DejaVu Sans", "Sans Serif"});
+    q.setFamilies({"Liberation Sans"});
   }
   q.setPointSizeF(f.size);
   if (f.bold) q.setWeight(QFont::Bold);
@@ -116,7 +130,7 @@ QPixmap picture(const std::string& name, QSize size) {
 }
 
 void applyClassicLook() {
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QApplication::setStyle(new ClassicStyle);
   QPalette p;
   p.setColor(QPalette::Window, systemColor(0x0F));
   p.setColor(QPalette::WindowText, systemColor(0x08));
@@ -141,7 +155,6 @@ void applyClassicLook() {
   // Menus and messages in the desktop's small sans face, as the designs had.
   Font menu;
   QApplication::setFont(font(menu));
-  qApp->setStyleSheet("QMenuBar::item { padding: 1px 4px; }");
 }
 
 }  // namespace kestrova::qt

@@ -1,18 +1,4 @@
-// Kestrova '99: the program on the Linux desktop.
-#include <QApplication>
+// Kestrova '99 on the Linux desktop.
+#include "qt/program.h"
 
-#include "core/app.h"
-#include "qt/look.h"
-#include "qt/qt_host.h"
-#include "shell/main_window.h"
-
-int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  kestrova::qt::applyClassicLook();
-  QApplication::setQuitOnLastWindowClosed(false);
-  kestrova::qt::QtHost host;
-  kestrova::App app(host);
-  kestrova::startProgram(app);
-  if (!app.running()) return 0;
-  return QApplication::exec();
-}
+int main(int argc, char** argv) { return kestrova::qt::runProgram(argc, argv); }

@@ -7,7 +7,7 @@ Error::Error(App& app) : Form(app, "Error") {
       .caption("Error")
       .clientSize(4050, 1770)
       .minButton(false)
-      .icon("shell/kestrova.svg")
+      .icon("shell/kestrova.png")
       .okBox(Command1);
   Command1.Click = [this] { Command1_Click(); };
 }

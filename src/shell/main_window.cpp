@@ -7,8 +7,8 @@ Form1::Form1(App& app) : Form(app, "Form1") {
       .caption("Kestrova '99\xAE For Windows Ver. 4.0 ")
       .clientSize(9885, 4530)
       .backColor(colors::kGrey)
-      .icon("shell/kestrova.svg")
-      .pointer("shell/pointer.svg");
+      .icon("shell/kestrova.png")
+      .pointer("shell/pointer.png");
   Editor.Click = [this] { Editor_Click(); };
   Calculator.Click = [this] { Calculator_Click(); };
   EXITOut.Click = [this] { EXITOut_Click(); };

@@ -15,7 +15,7 @@ class Form1 : public Form {
   void Calculator_Click();
   void EXITOut_Click();
 
-  Image& Image1 = image("Image1").at(120, 240, 3840, 3675).picture("shell/logo.svg");
+  Image& Image1 = image("Image1").at(120, 240, 3840, 3675).picture("shell/logo.png");
   Label& Label1 = label("Label1")
                       .at(5280, 840, 3255, 495)
                       .caption("Shop Calculators")

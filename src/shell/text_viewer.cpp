@@ -5,7 +5,7 @@
 namespace kestrova {
 
 Form13::Form13(App& app) : Form(app, "Form13") {
-  design().caption("Speed/Feed Data File").clientSize(8535, 6390).minButton(false).icon("shell/kestrova.svg");
+  design().caption("Speed/Feed Data File").clientSize(8535, 6390).minButton(false).icon("shell/kestrova.png");
   Clip.Click = [this] { Clip_Click(); };
   Printv.Click = [this] { Printv_Click(); };
   CloseSFD.Click = [this] { CloseSFD_Click(); };

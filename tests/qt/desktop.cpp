@@ -47,6 +47,8 @@ void Desktop::expectNothingClipped(const Form& form) {
       EXPECT_LE(needed.height(), l->height() + l->fontMetrics().height() / 4)
           << form.name() << "." << c->fullName() << " clips its text (" << needed.height() << " > " << l->height()
           << ")";
+      EXPECT_LE(needed.width(), l->width())
+          << form.name() << "." << c->fullName() << " has a word wider than itself";
     }
   }
 }

@@ -1,0 +1,24 @@
+#include "qt/program.h"
+
+#include <QApplication>
+
+#include "core/app.h"
+#include "qt/look.h"
+#include "qt/qt_host.h"
+#include "shell/main_window.h"
+
+namespace kestrova::qt {
+
+int runProgram(int argc, char** argv, const std::function<void(QtHost&, App&)>& started) {
+  QApplication application(argc, argv);
+  applyClassicLook();
+  QApplication::setQuitOnLastWindowClosed(false);
+  QtHost host;
+  App app(host);
+  startProgram(app);
+  if (!app.running()) return 0;
+  if (started) started(host, app);
+  return QApplication::exec();
+}
+
+}  // namespace kestrova::qt
