@@ -69,6 +69,17 @@ class TabPanel : public QWidget {
   }
 };
 
+// Option buttons and check boxes take a click anywhere on the control, as the
+// old desktop's did, not only on their mark and caption.
+template <class Button>
+class WholeAreaButton : public Button {
+ public:
+  using Button::Button;
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
 Qt::Alignment hAlign(Align a) {
   switch (a) {
     case Align::Right: return Qt::AlignRight;
@@ -281,7 +292,7 @@ QWidget* FormWindow::create(Item& item, QWidget* parent) {
       return w;
     }
     case Kind::OptionButton: {
-      auto* w = new QRadioButton(parent);
+      auto* w = new WholeAreaButton<QRadioButton>(parent);
       w->setAutoExclusive(false);
       connect(w, &QRadioButton::clicked, this, [this, &c] {
         if (form_) c.userClick();
@@ -289,7 +300,7 @@ QWidget* FormWindow::create(Item& item, QWidget* parent) {
       return w;
     }
     case Kind::CheckBox: {
-      auto* w = new QCheckBox(parent);
+      auto* w = new WholeAreaButton<QCheckBox>(parent);
       connect(w, &QCheckBox::clicked, this, [this, &c] {
         if (form_) c.userClick();
       });

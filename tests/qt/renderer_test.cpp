@@ -1,0 +1,148 @@
+// The generic renderer: the window's model drives the widgets, the user's
+// actions on the widgets reach the model once, and nothing echoes back.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTest>
+
+#include "qt/desktop.h"
+#include "shell/main_window.h"
+
+namespace kestrova::qt {
+namespace {
+
+class Probe : public Form {
+ public:
+  explicit Probe(App& app) : Form(app, "Probe") {
+    design().caption("Probe \xB0").clientSize(6000, 4500);
+    Option1.Click = [this] { ++clicks1; };
+    Option2.Click = [this] { ++clicks2; };
+    HScroll1.Change = [this] { Text1.setText(wholeText(HScroll1.value())); };
+    List1.Click = [this] { Text1.setText(List1.selectedText()); };
+    Command1.Click = [this] { ++pressed1; };
+    Command2.Click = [this] { ++pressedDefault; };
+    Command3.Click = [this] { ++pressedCancel; };
+    TabStrip1.Click = [this] {
+      Frame2.setVisible(TabStrip1.selectedItem() == 1);
+      Frame3.setVisible(TabStrip1.selectedItem() == 2);
+    };
+  }
+
+  Frame& Frame1 = frame("Frame1").at(120, 120, 2400, 1200).caption("Group");
+  OptionButton& Option1 = option("Option1").in(Frame1).at(120, 300, 1800, 300).caption("One").on();
+  OptionButton& Option2 = option("Option2").in(Frame1).at(120, 700, 1800, 300).caption("Two");
+  TextBox& Text1 = textBox("Text1").at(2700, 120, 1500, 300);
+  HScrollBar& HScroll1 = hScrollBar("HScroll1").at(2700, 600, 1500, 255).range(0, 2000).changes(1, 10);
+  ListBox& List1 = listBox("List1").at(2700, 1000, 1500, 900);
+  CommandButton& Command1 = button("Command1").at(120, 1500, 1200, 375).caption("&Press");
+  CommandButton& Command2 = button("Command2").at(1400, 1500, 1200, 375).caption("OK").defaultButton();
+  CommandButton& Command3 = button("Command3").at(2700, 2000, 1200, 375).caption("Cancel").cancelButton();
+  TabStrip& TabStrip1 = tabStrip("TabStrip1").at(120, 2500, 5700, 1900).tabs({"First", "Second"});
+  Frame& Frame2 = frame("Frame2").at(240, 2900, 2000, 1300).caption("Page one");
+  Frame& Frame3 = frame("Frame3").at(240, 2900, 2000, 1300).caption("Page two").hidden();
+
+  int clicks1 = 0, clicks2 = 0, pressed1 = 0, pressedDefault = 0, pressedCancel = 0;
+};
+
+class Renderer : public Desktop {
+ protected:
+  Probe& show() {
+    startProgram(app);
+    app.userAction([&] { app.show<Probe>(); });
+    return app.load<Probe>();
+  }
+};
+
+TEST_F(Renderer, OptionButtonsFollowTheModelIncludingNoneOn) {
+  Probe& p = show();
+  auto* one = widget<QRadioButton>(p, p.Option1);
+  auto* two = widget<QRadioButton>(p, p.Option2);
+  ASSERT_TRUE(one && two);
+  EXPECT_TRUE(one->isChecked());
+  QTest::mouseClick(two, Qt::LeftButton);
+  EXPECT_TRUE(p.Option2.value());
+  EXPECT_FALSE(one->isChecked());
+  QTest::mouseClick(two, Qt::LeftButton);  // already on: stays on, no handler
+  EXPECT_TRUE(two->isChecked());
+  EXPECT_EQ(p.clicks2, 1);
+  app.userAction([&] { p.Option2.setValue(false); });
+  EXPECT_FALSE(one->isChecked());
+  EXPECT_FALSE(two->isChecked());
+  EXPECT_EQ(p.clicks1, 0) << "the model's own settings are not echoed back as clicks";
+}
+
+TEST_F(Renderer, ScrollBarAndListReachTheModelOnce) {
+  Probe& p = show();
+  auto* bar = widget<QScrollBar>(p, p.HScroll1);
+  auto* list = widget<QListWidget>(p, p.List1);
+  auto* field = widget<QLineEdit>(p, p.Text1);
+  ASSERT_TRUE(bar && list && field);
+  bar->setValue(425);
+  EXPECT_EQ(p.HScroll1.value(), 425);
+  EXPECT_EQ(field->text(), "425");
+  app.userAction([&] {
+    p.List1.addItem("Brass");
+    p.List1.addItem("Steel \xB0");
+  });
+  EXPECT_EQ(list->count(), 2);
+  list->setCurrentRow(1);
+  EXPECT_EQ(p.List1.listIndex(), 1);
+  EXPECT_EQ(field->text(), QString::fromUtf8("Steel \u00B0"));
+  app.userAction([&] { p.HScroll1.setValue(7); });
+  EXPECT_EQ(bar->value(), 7);
+}
+
+TEST_F(Renderer, EnterPressesOnlyAFocusedButtonOrTheDefault) {
+  Probe& p = show();
+  auto* press = widget<QPushButton>(p, p.Command1);
+  auto* field = widget<QLineEdit>(p, p.Text1);
+  ASSERT_TRUE(press && field);
+  EXPECT_FALSE(press->autoDefault());
+  press->setFocus();
+  QTest::keyClick(press, Qt::Key_Return);
+  QTest::keyClick(press, Qt::Key_Space);
+  EXPECT_EQ(p.pressed1, 2);
+  EXPECT_EQ(p.pressedDefault, 0);
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_Return);  // this window has a default button
+  EXPECT_EQ(p.pressedDefault, 1);
+  QTest::keyClick(field, Qt::Key_Escape);
+  EXPECT_EQ(p.pressedCancel, 1);
+  EXPECT_EQ(p.pressed1, 2);
+}
+
+TEST_F(Renderer, TabStripShowsTheFramesItsHandlerChooses) {
+  Probe& p = show();
+  FormWindow* w = host.windowOf(p);
+  ASSERT_NE(w, nullptr);
+  auto* bar = w->widgetOf(p.TabStrip1)->findChild<QTabBar*>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->count(), 2);
+  auto* page1 = widget<QGroupBox>(p, p.Frame2);
+  auto* page2 = widget<QGroupBox>(p, p.Frame3);
+  EXPECT_TRUE(page1->isVisible());
+  EXPECT_FALSE(page2->isVisible());
+  bar->setCurrentIndex(1);
+  EXPECT_EQ(p.TabStrip1.selectedItem(), 2);
+  EXPECT_FALSE(page1->isVisible());
+  EXPECT_TRUE(page2->isVisible());
+  EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Probe \u00B0"));
+  screenshot(p, "renderer-probe");
+}
+
+TEST_F(Renderer, ClosingByTheTitleBarClosesTheModelWindow) {
+  Probe& p = show();
+  FormWindow* w = host.windowOf(p);
+  ASSERT_NE(w, nullptr);
+  w->close();
+  EXPECT_EQ(app.find("Probe"), nullptr);
+  EXPECT_TRUE(app.running()) << "the main window is still open";
+}
+
+}  // namespace
+}  // namespace kestrova::qt
