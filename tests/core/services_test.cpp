@@ -1,0 +1,73 @@
+// Finding the outside programs: the program search path only, never the
+// current folder, and the desktop's own editor and calculator for the two
+// Windows programs the main menu names.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "core/services.h"
+
+namespace kestrova {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProgramSearch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (fs::temp_directory_path() / "kestrova-path-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    root_ = tmpl;
+    fs::create_directory(root_ / "bin");
+    fs::create_directory(root_ / "work");
+    home_ = fs::current_path();
+    fs::current_path(root_ / "work");
+    if (const char* p = std::getenv("PATH")) oldPath_ = p;
+  }
+  void TearDown() override {
+    fs::current_path(home_);
+    ::setenv("PATH", oldPath_.c_str(), 1);
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+  void program(const fs::path& where) {
+    std::ofstream(where) << "#!/bin/sh\n";
+    ::chmod(where.c_str(), 0755);
+  }
+  void path(const std::string& p) { ::setenv("PATH", p.c_str(), 1); }
+
+  fs::path root_, home_;
+  std::string oldPath_;
+};
+
+TEST_F(ProgramSearch, BareNamesAreFoundOnThePathOnly) {
+  program(root_ / "bin" / "hardinfo");
+  program(root_ / "work" / "calc.exe");  // the user's data folder
+  path(":.:work:" + (root_ / "bin").string());
+  EXPECT_EQ(locateProgram("hardinfo"), (root_ / "bin" / "hardinfo").string());
+  EXPECT_EQ(locateProgram("calc.exe"), std::nullopt) << "never started from the current folder";
+}
+
+TEST_F(ProgramSearch, TheWindowsProgramsFallBackToTheDesktopsOwn) {
+  program(root_ / "bin" / "mousepad");
+  program(root_ / "bin" / "galculator");
+  path((root_ / "bin").string());
+  EXPECT_EQ(locateProgram("NP-Plus.exe"), (root_ / "bin" / "mousepad").string());
+  EXPECT_EQ(locateProgram("calc.exe"), (root_ / "bin" / "galculator").string());
+  EXPECT_EQ(locateProgram("other.exe"), std::nullopt);
+}
+
+TEST_F(ProgramSearch, FullFileNamesMustBeExecutable) {
+  program(root_ / "bin" / "tool");
+  std::ofstream(root_ / "bin" / "text") << "not a program";
+  EXPECT_EQ(locateProgram((root_ / "bin" / "tool").string()), (root_ / "bin" / "tool").string());
+  EXPECT_EQ(locateProgram((root_ / "bin" / "text").string()), std::nullopt);
+  EXPECT_EQ(locateProgram((root_ / "bin" / "missing").string()), std::nullopt);
+}
+
+}  // namespace
+}  // namespace kestrova
