@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "core/cp1252.h"
+#include "core/temp_folder.h"
 
 namespace kestrova {
 namespace {
@@ -20,20 +20,6 @@ namespace fs = std::filesystem;
 
 class Files : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "kestrova-files-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-    home_ = fs::current_path();
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(home_);
-    std::error_code ec;
-    for (auto& e : fs::directory_iterator(dir_, ec)) fs::permissions(e.path(), fs::perms::owner_all, ec);
-    fs::remove_all(dir_, ec);
-  }
-
   static void put(const std::string& name, const std::string& bytes) {
     std::ofstream(name, std::ios::binary) << bytes;
   }
@@ -50,7 +36,7 @@ class Files : public ::testing::Test {
     return out;
   }
 
-  fs::path dir_, home_;
+  TempFolder folder_;
 };
 
 TEST_F(Files, LineReaderEndsLinesAtCrLfAndLoneCr) {

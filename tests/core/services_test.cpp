@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "core/services.h"
+#include "core/temp_folder.h"
 
 namespace kestrova {
 namespace {
@@ -19,28 +20,21 @@ namespace fs = std::filesystem;
 class ProgramSearch : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "kestrova-path-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    root_ = tmpl;
+    root_ = folder_.path();
     fs::create_directory(root_ / "bin");
     fs::create_directory(root_ / "work");
-    home_ = fs::current_path();
     fs::current_path(root_ / "work");
     if (const char* p = std::getenv("PATH")) oldPath_ = p;
   }
-  void TearDown() override {
-    fs::current_path(home_);
-    ::setenv("PATH", oldPath_.c_str(), 1);
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
+  void TearDown() override { ::setenv("PATH", oldPath_.c_str(), 1); }
   void program(const fs::path& where) {
     std::ofstream(where) << "#!/bin/sh\n";
     ::chmod(where.c_str(), 0755);
   }
   void path(const std::string& p) { ::setenv("PATH", p.c_str(), 1); }
 
-  fs::path root_, home_;
+  TempFolder folder_;
+  fs::path root_;
   std::string oldPath_;
 };
 
