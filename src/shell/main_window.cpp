@@ -1,5 +1,8 @@
 #include "shell/main_window.h"
 
+#include "trig/oblique_triangle.h"
+#include "trig/right_triangle.h"
+
 namespace kestrova {
 
 Form1::Form1(App& app) : Form(app, "Form1") {
@@ -12,6 +15,8 @@ Form1::Form1(App& app) : Form(app, "Form1") {
   Editor.Click = [this] { Editor_Click(); };
   Calculator.Click = [this] { Calculator_Click(); };
   EXITOut.Click = [this] { EXITOut_Click(); };
+  Right.Click = [this] { this->app().show<Form5>(); };
+  Oblique.Click = [this] { this->app().show<Form9>(); };
 }
 
 void Form1::Form_Load() { place(Placement::TopCentre); }

@@ -1,0 +1,350 @@
+#include "trig/oblique_triangle.h"
+
+namespace kestrova {
+
+Form9::Form9(App& app) : Form(app, "Form9") {
+  design().caption("Oblique Triangle Solver").clientSize(5160, 2895).backColor(colors::kGrey).icon(
+      "shell/kestrova.svg");
+  Command1.Click = [this] { Command1_Click(); };
+  Command2.Click = [this] { Command2_Click(); };
+  Help2.Click = [this] { Help2_Click(); };
+}
+
+void Form9::Form_Load() { place(Placement::TopCentre); }
+
+// Calculate: the first complete combination of three given fields picks the
+// case; its steps write the other fields, then the check and the
+// five-decimal format end the click. a, b, c are Side A, Side B, Side C
+// (Text1 to Text3), A, B, C the angles facing them (Text4 to Text6), in
+// degrees; every value is read from its field when the step needs it.
+void Form9::Command1_Click() {
+  R = kDegPerRad;
+  D = kRadPerDeg;
+  X = Y = sideRatio = Num();
+  callsPending_ = 0;
+
+  if (test([&] { return given(Text1) && given(Text2) && given(Text3); })) {
+    Case1();
+    CheckTriangle();
+    FormatFields();
+    return;
+  } else if (test([&] { return given(Text1) && given(Text2) && given(Text6); })) {
+    // Case 2: a and b with the included angle C.
+    TwoSidesAndIncludedAngle(Text1, Text2, Text6, Text3, Text4, Text5, Text4, Text6);
+    CheckTriangle();
+    FormatFields();
+    return;
+  } else if (test([&] { return given(Text1) && given(Text3) && given(Text5); })) {
+    // Case 3: a and c with the included angle B.
+    TwoSidesAndIncludedAngle(Text1, Text3, Text5, Text2, Text4, Text6, Text4, Text5);
+    CheckTriangle();
+    FormatFields();
+    return;
+  } else if (test([&] { return given(Text2) && given(Text3) && given(Text4); })) {
+    // Case 4: b and c with the included angle A.
+    TwoSidesAndIncludedAngle(Text2, Text3, Text4, Text1, Text5, Text6, Text4, Text5);
+    CheckTriangle();
+    FormatFields();
+    return;
+  } else if (test([&] { return given(Text1) && given(Text2) && given(Text4); })) {
+    Case5();
+    CheckTriangle();
+    FormatFields();
+    return;
+  } else if (test([&] { return given(Text1) && given(Text2) && given(Text5); })) {
+    Case6();
+    CheckTriangle();
+    FormatFields();
+    return;
+  } else if (test([&] { return given(Text2) && given(Text3) && given(Text5); })) {
+    Case7();
+    CheckTriangle();
+    FormatFields();
+    return;
+  } else if (test([&] { return given(Text2) && given(Text3) && given(Text6); })) {
+    Case8();
+    CheckTriangle();
+    FormatFields();
+    return;
+  } else if (test([&] { return given(Text1) && given(Text3) && given(Text4); })) {
+    Case9();
+    FormatFields();
+    CheckTriangle();
+    return;
+  } else if (test([&] { return given(Text1) && given(Text3) && given(Text6); })) {
+    Case10();
+    FormatFields();
+    CheckTriangle();
+    return;
+  } else if (test([&] { return given(Text1) && given(Text4) && given(Text5); })) {
+    Case11();
+    CheckTriangle();
+    FormatFields();
+    return;
+  } else if (test([&] { return given(Text1) && given(Text5) && given(Text6); })) {
+    Case12();
+    CheckTriangle();
+    FormatFields();
+    return;
+  } else if (test([&] { return given(Text1) && given(Text4) && given(Text6); })) {
+    Case13();
+    CheckTriangle();
+    FormatFields();
+    return;
+  } else if (test([&] { return given(Text2) && given(Text4) && given(Text5); })) {
+    Case14();
+    CheckTriangle();
+    FormatFields();
+    return;
+  } else if (test([&] { return given(Text2) && given(Text5) && given(Text6); })) {
+    Case15();
+    CheckTriangle();
+    FormatFields();
+    return;
+  } else if (test([&] { return given(Text2) && given(Text4) && given(Text6); })) {
+    Case16();
+    CheckTriangle();
+    FormatFields();
+    return;
+  } else if (test([&] { return given(Text3) && given(Text4) && given(Text5); })) {
+    Case17();
+    CheckTriangle();
+    FormatFields();
+    return;
+  } else if (test([&] { return given(Text3) && given(Text5) && given(Text6); })) {
+    Case18();
+    CheckTriangle();
+    FormatFields();
+    return;
+  } else if (test([&] { return given(Text3) && given(Text4) && given(Text6); })) {
+    Case19();
+    CheckTriangle();
+    FormatFields();
+    return;
+  }
+  // Too little data, or the three angles alone: the check rejects it.
+  CheckTriangle();
+}
+
+// Case 1, three sides: the law of cosines for A, the law of sines for B,
+// and C the rest of 180. Angle B is never written obtuse.
+void Form9::Case1() {
+  step([&] { X = roundTrip(((sq(Text2) + sq(Text3)) - sq(Text1)) / ((2 * lenient(Text2)) * lenient(Text3))); });
+  step([&] { Text4.setText(numberText(atan(-X / sqrt(1 - X * X)) * R + 2 * atan(1) * R)); });
+  step([&] { Y = roundTrip((strict(Text2) * sinOf(Text4)) / lenient(Text1)); });
+  step([&] { Text5.setText(numberText(atan(Y / sqrt(1 - Y * Y)) * R)); });
+  step([&] { Text6.setText(numberText((180 - lenient(Text4)) - lenient(Text5))); });
+}
+
+// Cases 2 to 4: sides p and q with the included angle G give the missing
+// side r, the angle P facing p (an obtuse P comes out negative), and the
+// third angle from the two others in field order.
+void Form9::TwoSidesAndIncludedAngle(TextBox& p, TextBox& q, TextBox& G, TextBox& r, TextBox& P, TextBox& third,
+                                     TextBox& first, TextBox& second) {
+  step([&] { r.setText(numberText(sqrt((sq(p) + sq(q)) - roundTrip(((2 * lenient(p)) * lenient(q)) * cosOf(G))))); });
+  step([&] {
+    P.setText(numberText(atanOf(roundTrip(lenient(p) * sinOf(G)), roundTrip(strict(q) - roundTrip(strict(p) * cosOf(G)))) * R));
+  });
+  step([&] { third.setText(numberText(thirdAngle(first, second))); });
+}
+
+// Case 5: a, b and A. Where the arcsine leaves no Angle B, the right-angle
+// fallback takes the arccosine of a / b and adds A.
+void Form9::Case5() {
+  step([&] { X = roundTrip(strict(Text2) * sinOf(Text4)) / lenient(Text1); });
+  step([&] { Text5.setText(numberText(asinDeg(X))); });
+  if (test([&] { return strict(Text5) == 0; })) {
+    step([&] { X = lenient(Text1) / lenient(Text2); });
+    step([&] { Text5.setText(numberText((atan(-X / sqrt(-X * X + 1)) * R) + ((2 * atan(1)) * R) + lenient(Text4))); });
+  }
+  step([&] { Text6.setText(numberText(thirdAngle(Text4, Text5))); });
+  step([&] { Text3.setText(numberText(sinesProduct(Text1, Text6, Text4))); });
+}
+
+// Case 6: a, b and B.
+void Form9::Case6() {
+  step([&] { X = roundTrip(strict(Text1) * sinOf(Text5)) / lenient(Text2); });
+  step([&] { Text4.setText(numberText(asinDeg(X))); });
+  step([&] { Text6.setText(numberText(thirdAngle(Text4, Text5))); });
+  step([&] { Text3.setText(numberText(sinesProduct(Text1, Text6, Text4))); });
+}
+
+// Case 7: b, c and B. Where the arcsine leaves no Angle C, the reciprocal
+// fallback takes the arcsine of b / (c sin B).
+void Form9::Case7() {
+  step([&] { X = roundTrip(strict(Text3) * sinOf(Text5)) / lenient(Text2); });
+  step([&] { Text6.setText(numberText(asinDeg(X))); });
+  if (test([&] { return strict(Text6) == 0; })) {
+    step([&] { X = roundTrip((strict(Text2) / sinOf(Text5)) / lenient(Text3)); });
+    step([&] { Text6.setText(numberText(asinDeg(X))); });
+    step([&] { Text4.setText(numberText(180 - roundTrip(lenient(Text6) + lenient(Text5)))); });
+  }
+  step([&] { Text4.setText(numberText(thirdAngle(Text6, Text5))); });
+  step([&] { Text1.setText(numberText(sinesQuotient(Text2, Text5, Text4))); });
+}
+
+// Case 8: b, c and C.
+void Form9::Case8() {
+  step([&] { X = roundTrip(strict(Text2) * sinOf(Text6)) / lenient(Text3); });
+  step([&] { Text5.setText(numberText(asinDeg(X))); });
+  step([&] { Text4.setText(numberText(thirdAngle(Text6, Text5))); });
+  step([&] { Text1.setText(numberText(sinesQuotient(Text3, Text6, Text4))); });
+}
+
+// Case 9: a, c and A.
+void Form9::Case9() {
+  step([&] { sideRatio = lenient(Text1) / lenient(Text3); });
+  GoSub(&Form9::OppositeAngleC);
+  step([&] { Text5.setText(numberText(thirdAngle(Text4, Text6))); });
+  step([&] { Text2.setText(numberText(sinesQuotient(Text1, Text4, Text5))); });
+}
+
+// Case 10: a, c and C.
+void Form9::Case10() {
+  step([&] { sideRatio = lenient(Text1) / lenient(Text3); });
+  GoSub(&Form9::OppositeAngleA);
+  step([&] { Text5.setText(numberText(thirdAngle(Text4, Text6))); });
+  step([&] { Text2.setText(numberText(sinesQuotient(Text1, Text4, Text5))); });
+}
+
+// Cases 11 to 19: one side and two angles.
+void Form9::Case11() {
+  step([&] { Text2.setText(numberText(sinesProduct(Text1, Text5, Text4))); });
+  step([&] { Text6.setText(numberText(thirdAngle(Text4, Text5))); });
+  step([&] { Text3.setText(numberText(sinesProduct(Text1, Text6, Text4))); });
+}
+
+void Form9::Case12() {
+  step([&] { Text4.setText(numberText(thirdAngle(Text5, Text6))); });
+  step([&] { Text2.setText(numberText(sinesQuotient(Text1, Text4, Text5))); });
+  step([&] { Text3.setText(numberText(sinesQuotient(Text1, Text4, Text6))); });
+}
+
+void Form9::Case13() {
+  step([&] { Text5.setText(numberText(thirdAngle(Text4, Text6))); });
+  step([&] { Text2.setText(numberText(sinesQuotient(Text1, Text4, Text5))); });
+  step([&] { Text3.setText(numberText(sinesQuotient(Text1, Text4, Text6))); });
+}
+
+void Form9::Case14() {
+  step([&] { Text6.setText(numberText(thirdAngle(Text4, Text5))); });
+  step([&] { Text3.setText(numberText(sinesQuotient(Text2, Text5, Text6))); });
+  step([&] { Text1.setText(numberText(sinesQuotient(Text2, Text5, Text4))); });
+}
+
+void Form9::Case15() {
+  step([&] { Text4.setText(numberText(thirdAngle(Text5, Text6))); });
+  step([&] { Text3.setText(numberText(sinesQuotient(Text2, Text5, Text6))); });
+  step([&] { Text1.setText(numberText(sinesQuotient(Text2, Text5, Text4))); });
+}
+
+void Form9::Case16() {
+  step([&] { Text5.setText(numberText(thirdAngle(Text4, Text6))); });
+  step([&] { Text3.setText(numberText(sinesQuotient(Text2, Text5, Text6))); });
+  step([&] { Text1.setText(numberText(sinesQuotient(Text2, Text5, Text4))); });
+}
+
+// Cases 17 to 19 find b from c, then a from b as just written.
+void Form9::Case17() {
+  step([&] { Text6.setText(numberText(thirdAngle(Text4, Text5))); });
+  step([&] { Text2.setText(numberText(sinesQuotient(Text3, Text6, Text5))); });
+  step([&] { Text1.setText(numberText(sinesQuotient(Text2, Text5, Text4))); });
+}
+
+void Form9::Case18() {
+  step([&] { Text4.setText(numberText(thirdAngle(Text5, Text6))); });
+  step([&] { Text2.setText(numberText(sinesQuotient(Text3, Text6, Text5))); });
+  step([&] { Text1.setText(numberText(sinesQuotient(Text2, Text5, Text4))); });
+}
+
+void Form9::Case19() {
+  step([&] { Text5.setText(numberText(thirdAngle(Text4, Text6))); });
+  step([&] { Text2.setText(numberText(sinesQuotient(Text3, Text6, Text5))); });
+  step([&] { Text1.setText(numberText(sinesQuotient(Text2, Text5, Text4))); });
+}
+
+// Angle C of case 9, from the sine c sin A / a rounded to five decimals,
+// by which of a and c is the longer and whether A is a right angle. Where
+// A faces the shorter side the acute angle is written.
+void Form9::OppositeAngleC() {
+  if (test([&] { return roundTrip(sideRatio) < 1 && lenient(Text4) != 90; })) {
+    step([&] { X = strict(format(roundTrip(strict(Text3) * sinOf(Text4)) / lenient(Text1), "#0.00000")); });
+    step([&] { Text6.setText(numberText(asinDeg(X))); });
+  } else if (test([&] { return roundTrip(sideRatio) > 1 && lenient(Text4) == 90; })) {
+    step([&] { X = strict(format(roundTrip(strict(Text3) / sinOf(Text4)) / lenient(Text1), "#0.00000")); });
+    step([&] { Text6.setText(numberText(asinDeg(X))); });
+  } else if (test([&] { return roundTrip(sideRatio) > 1 && lenient(Text4) != 90; })) {
+    step([&] { X = strict(format(roundTrip(sinOf(Text4) / strict(Text1)) * lenient(Text3), "#0.00000")); });
+    step([&] { Text6.setText(numberText(asinDeg(X))); });
+  }
+  step([&] { Return(); });
+}
+
+// Angle A of case 10, from the sine a sin C / c rounded to five decimals.
+// Where C faces the shorter side the acute angle is written.
+void Form9::OppositeAngleA() {
+  if (test([&] { return roundTrip(sideRatio) < 1 && lenient(Text6) != 90; })) {
+    step([&] { X = strict(format(roundTrip(strict(Text1) * sinOf(Text6)) / lenient(Text3), "#0.00000")); });
+    step([&] { Text4.setText(numberText(asinDeg(X))); });
+  } else if (test([&] { return roundTrip(sideRatio) < 1 && lenient(Text6) == 90; })) {
+    step([&] { X = strict(format(roundTrip(strict(Text1) * sinOf(Text6)) / lenient(Text3), "#0.00000")); });
+    step([&] { Text4.setText(numberText(asinDeg(X))); });
+  } else if (test([&] { return roundTrip(sideRatio) > 1 && lenient(Text6) != 90; })) {
+    step([&] { X = strict(format(roundTrip(strict(Text1) * sinOf(Text6)) / lenient(Text3), "#0.00000")); });
+    step([&] { Text4.setText(numberText(asinDeg(X))); });
+  }
+  step([&] { Return(); });
+}
+
+void Form9::GoSub(void (Form9::*subroutine)()) {
+  ++callsPending_;
+  (this->*subroutine)();
+}
+
+void Form9::Return() {
+  if (callsPending_ == 0) fail();
+  --callsPending_;
+}
+
+// Reset empties the six fields.
+void Form9::Command2_Click() {
+  Text1.setText("");
+  Text2.setText("");
+  Text3.setText("");
+  Text4.setText("");
+  Text5.setText("");
+  Text6.setText("");
+}
+
+void Form9::Help2_Click() { app().show<Form10>(ShowMode::Modal); }
+
+void Form9::CheckTriangle() { triangleDataCheck(app(), {Text1, Text2, Text3, Text4, Text5, Text6}, ""); }
+
+void Form9::FormatFields() {
+  step([&] { formatFiveDecimals(Text1); });
+  step([&] { formatFiveDecimals(Text2); });
+  step([&] { formatFiveDecimals(Text3); });
+  step([&] { formatFiveDecimals(Text4); });
+  step([&] { formatFiveDecimals(Text5); });
+  step([&] { formatFiveDecimals(Text6); });
+}
+
+Num Form9::sinOf(const TextBox& F) const { return sin(strict(F) * D); }
+
+Num Form9::cosOf(const TextBox& F) const { return cos(strict(F) * D); }
+
+Num Form9::sq(const TextBox& f) const { return roundTrip(strict(f) * strict(f)); }
+
+Num Form9::asinDeg(Num x) const { return derivedArcsin(x) * R; }
+
+Num Form9::thirdAngle(const TextBox& P, const TextBox& Q) const { return (180 - lenient(P)) - lenient(Q); }
+
+Num Form9::sinesProduct(const TextBox& side, const TextBox& angle, const TextBox& divisor) const {
+  return roundTrip(strict(side) * sinOf(angle)) / sinOf(divisor);
+}
+
+Num Form9::sinesQuotient(const TextBox& side, const TextBox& opposite, const TextBox& angle) const {
+  return roundTrip(strict(side) / sinOf(opposite)) * sinOf(angle);
+}
+
+}  // namespace kestrova

@@ -1,0 +1,97 @@
+// The oblique triangle solver: three of a triangle's six values, at least
+// one of them a side, give the other three. Each angle lies opposite the
+// side of its letter.
+#pragma once
+
+#include "core/app.h"
+#include "trig/triangle_boxes.h"
+
+namespace kestrova {
+
+class Form9 : public Form {
+ public:
+  explicit Form9(App& app);
+  void Form_Load() override;
+  void Command1_Click();
+  void Command2_Click();
+  void Help2_Click();
+
+  Image& Image1 = image("Image1").at(0, -240, 2670, 2310).picture("trig/oblique_triangle.svg");
+  Label& Label1 = label("Label1").at(2880, 120, 735, 255).caption("Side A").align(Align::Center).backColor(colors::kGrey);
+  Label& Label2 = label("Label2").at(2880, 480, 735, 255).caption("Side B").align(Align::Center).backColor(colors::kGrey);
+  Label& Label3 = label("Label3").at(2880, 840, 735, 255).caption("Side C").align(Align::Center).backColor(colors::kGrey);
+  Label& Label4 =
+      label("Label4").at(2880, 1200, 855, 255).caption("Angle A").align(Align::Center).backColor(colors::kGrey);
+  Label& Label5 =
+      label("Label5").at(2880, 1560, 855, 255).caption("Angle B").align(Align::Center).backColor(colors::kGrey);
+  Label& Label6 =
+      label("Label6").at(2880, 1920, 855, 255).caption("Angle C").align(Align::Center).backColor(colors::kGrey);
+  TextBox& Text1 = textBox("Text1").at(3720, 0, 1335, 285);
+  TextBox& Text2 = textBox("Text2").at(3720, 360, 1335, 285);
+  TextBox& Text3 = textBox("Text3").at(3720, 720, 1335, 285);
+  TextBox& Text4 = textBox("Text4").at(3720, 1080, 1335, 285);
+  TextBox& Text5 = textBox("Text5").at(3720, 1440, 1335, 285);
+  TextBox& Text6 = textBox("Text6").at(3720, 1800, 1335, 285);
+  CommandButton& Command1 = button("Command1").at(3720, 2160, 1335, 255).caption("Calculate");
+  CommandButton& Command2 = button("Command2").at(3720, 2520, 1335, 255).caption("Reset");
+
+  MenuItem& Help2 = menu("Help2", "&Read Me");
+
+ private:
+  // The cases of Calculate, by what is given.
+  void Case1();  // three sides
+  void TwoSidesAndIncludedAngle(TextBox& p, TextBox& q, TextBox& G, TextBox& r, TextBox& P, TextBox& third,
+                                TextBox& first, TextBox& second);  // cases 2 to 4
+  void Case5();
+  void Case6();
+  void Case7();
+  void Case8();
+  void Case9();
+  void Case10();
+  void Case11();
+  void Case12();
+  void Case13();
+  void Case14();
+  void Case15();
+  void Case16();
+  void Case17();
+  void Case18();
+  void Case19();
+
+  // The opposite-angle subroutines of cases 9 and 10.
+  void OppositeAngleC();
+  void OppositeAngleA();
+  // A subroutine call, and the return step that ends a subroutine: back to
+  // the step after the call; reached with no call pending, it fails.
+  void GoSub(void (Form9::*subroutine)());
+  void Return();
+
+  // The endings of Calculate.
+  void CheckTriangle();
+  void FormatFields();
+
+  // sin F and cos F of an angle field, in degrees: of its strict reading
+  // times D.
+  Num sinOf(const TextBox& F) const;
+  Num cosOf(const TextBox& F) const;
+  // The square of a side's strict reading, through the 15-digit round trip.
+  Num sq(const TextBox& f) const;
+  // The derived arcsine in degrees.
+  Num asinDeg(Num x) const;
+  // The third angle: 180 less the other two, read leniently, in that order.
+  Num thirdAngle(const TextBox& P, const TextBox& Q) const;
+  // The law of sines: V(side x sin angle) / sin divisor, and
+  // V(side / sin opposite) x sin angle.
+  Num sinesProduct(const TextBox& side, const TextBox& angle, const TextBox& divisor) const;
+  Num sinesQuotient(const TextBox& side, const TextBox& opposite, const TextBox& angle) const;
+
+  // The values of one click, made anew by every click: the two factors, the
+  // values a case hands from one step to a later one, and the subroutine
+  // calls pending.
+  Num R, D;
+  Num X, Y;
+  Num sideRatio;
+  int callsPending_ = 0;
+};
+
+}  // namespace kestrova
