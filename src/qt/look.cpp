@@ -115,6 +115,14 @@ QPixmap picture(const std::string& name, QSize size) {
   return pm;
 }
 
+QSize pictureSize(const std::string& name) {
+  if (name.empty()) return {};
+  const QString path = ":/pictures/" + QString::fromStdString(name);
+  if (!QFile::exists(path)) return {};
+  if (path.endsWith(".svg")) return QSvgRenderer(path).defaultSize();
+  return QPixmap(path).size();
+}
+
 void applyClassicLook() {
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   QPalette p;
