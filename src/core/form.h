@@ -72,6 +72,9 @@ class Form {
   void setBackColor(Color c) { backColor_ = c; }
   const std::string& icon() const { return icon_; }
   const std::string& pointer() const { return pointer_; }
+  // The window's background picture, drawn at its natural size at the
+  // top-left corner of the client area, behind every control.
+  const std::string& picture() const { return picture_; }
 
   const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
   const std::vector<std::unique_ptr<MenuItem>>& menus() const { return menus_; }
@@ -138,6 +141,10 @@ class Form {
       f_.pointer_ = std::move(picture);
       return *this;
     }
+    WindowDesign& picture(std::string name) {
+      f_.picture_ = std::move(name);
+      return *this;
+    }
     WindowDesign& okBox(CommandButton& ok) {
       f_.okBox_ = &ok;
       return *this;
@@ -198,6 +205,7 @@ class Form {
   Color backColor_ = colors::kButtonFace;
   std::string icon_;
   std::string pointer_;
+  std::string picture_;
   CommandButton* okBox_ = nullptr;
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<std::unique_ptr<MenuItem>> menus_;

@@ -186,6 +186,15 @@ void FormWindow::build() {
     QPixmap icon = picture(form_->icon(), QSize(64, 64));
     if (!icon.isNull()) setWindowIcon(QIcon(icon));
   }
+  if (!form_->picture().empty()) {
+    // Created before the controls, so every control is drawn over it.
+    auto* back = new QLabel(client_);
+    back->setObjectName("FormPicture");
+    const QSize size = pictureSize(form_->picture());
+    back->setGeometry(QRect(QPoint(0, 0), size));
+    back->setPixmap(picture(form_->picture(), size));
+    back->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
   if (!form_->pointer().empty()) {
     QPixmap pointer = picture(form_->pointer(), QSize(32, 32));
     if (!pointer.isNull()) client_->setCursor(QCursor(pointer, 1, 1));

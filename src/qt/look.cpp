@@ -129,6 +129,14 @@ QPixmap picture(const std::string& name, QSize size) {
   return pm;
 }
 
+QSize pictureSize(const std::string& name) {
+  if (name.empty()) return {};
+  const QString path = ":/pictures/" + QString::fromStdString(name);
+  if (!QFile::exists(path)) return {};
+  if (path.endsWith(".svg")) return QSvgRenderer(path).defaultSize();
+  return QPixmap(path).size();
+}
+
 void applyClassicLook() {
   QApplication::setStyle(new ClassicStyle);
   QPalette p;

@@ -25,6 +25,9 @@ QFont font(const Font& f);
 // A picture of the design ("shell/logo.svg"), drawn at the given size; a
 // null pixmap when there is none.
 QPixmap picture(const std::string& name, QSize size);
+// A picture's own size in pixels (an SVG's width and height); empty when
+// there is none.
+QSize pictureSize(const std::string& name);
 
 // The look the designs were drawn against: the classic desktop colours, a
 // plain style and the small sans face for menus and messages.

@@ -1,7 +1,11 @@
 #include "shell/main_window.h"
 
+#include "trig/bolt_circle.h"
+#include "trig/drill_tip.h"
 #include "trig/oblique_triangle.h"
+#include "trig/polygon.h"
 #include "trig/right_triangle.h"
+#include "trig/sine_plate.h"
 
 namespace kestrova {
 
@@ -15,8 +19,12 @@ Form1::Form1(App& app) : Form(app, "Form1") {
   Editor.Click = [this] { Editor_Click(); };
   Calculator.Click = [this] { Calculator_Click(); };
   EXITOut.Click = [this] { EXITOut_Click(); };
+  DrillTip.Click = [this] { this->app().show<Form4>(); };
+  Sine.Click = [this] { this->app().show<Form20>(); };
   Right.Click = [this] { this->app().show<Form5>(); };
   Oblique.Click = [this] { this->app().show<Form9>(); };
+  Bolt.Click = [this] { this->app().show<Form18>(); };
+  Polygon.Click = [this] { this->app().show<Form19>(); };
 }
 
 void Form1::Form_Load() { place(Placement::TopCentre); }

@@ -1,0 +1,118 @@
+#include "trig/bolt_circle.h"
+
+#include "core/files.h"
+#include "core/services.h"
+#include "shell/error_box.h"
+#include "trig/shop_failures.h"
+
+namespace kestrova {
+namespace {
+
+constexpr const char* kListing = "bolt.txt";
+constexpr const char* kFive = "#0.00000";
+
+// More holes than this would take very long to list and fill the disk.
+constexpr double kMostHoles = 100000;
+
+// A relative coordinate rounded to five decimals, half away from zero.
+Num five(Num v) { return lenient(format(v, kFive)); }
+
+}  // namespace
+
+Form18::Form18(App& app) : Form(app, "Form18") {
+  design().caption("Bolt Circle Calculator").clientSize(6270, 3690).icon("shell/kestrova.svg");
+  Command1.Click = [this] { Command1_Click(); };
+  Command2.Click = [this] { Command2_Click(); };
+  Command3.Click = [this] { Command3_Click(); };
+  Command4.Click = [this] { Command4_Click(); };
+  for (TextBox* field : {&Text1, &Text2, &Text3, &Text4, &Text5}) {
+    field->KeyPress = [this, field](int k) { Text_KeyPress(*field, k); };
+  }
+}
+
+void Form18::Form_Load() {
+  place(Placement::TopCentre);
+  Command4.setVisible(false);
+}
+
+void Form18::Command1_Click() {
+  // The listing file is emptied before anything is checked.
+  DataFile emptied(kListing, OpenMode::Rewrite);
+  emptied.close();
+
+  if (isEmpty(Text1)) return showErrorBox(app());
+  if (isEmpty(Text2)) return showErrorBox(app());
+  // A diameter or number of holes the strict reading rejects is refused too.
+  if (test([&] { return strict(Text1) == 0; })) return showErrorBox(app());
+  if (test([&] { return strict(Text2) == 0; })) return showErrorBox(app());
+  if (strict(Text2) > kMostHoles) return showErrorBox(app());
+
+  Num a, last;
+  orErrorBox(app(), [&] { a = lenient(Text3); });
+  if (a == 0) Text3.setText("0");
+  last = strict(Text2) - 1;
+
+  DataFile listing(kListing, OpenMode::Append);
+  for (Num i = 0; i <= last; i += 1) {
+    Num X, Y, s;
+    orErrorBox(app(), [&] {
+      const Num R = strict(Text1) / 2;
+      s = 360 / strict(Text2);
+      // On-axis holes only where the running angle is exactly on the axis.
+      Num x = 0, y = 0;
+      if (a == 0 || a == 360) {
+        x = five(roundTrip(R));
+      } else if (a == 90) {
+        y = five(roundTrip(R));
+      } else if (a == 180) {
+        x = -five(roundTrip(R));
+      } else if (a == 270) {
+        y = -five(roundTrip(R));
+      } else {
+        x = five(R * roundTrip(cos(a * kRadPerDeg)));
+        y = five(R * roundTrip(sin(a * kRadPerDeg)));
+      }
+      X = x + lenient(Text4);
+      Y = y + lenient(Text5);
+    });
+    listing.writeLine({"X", format(X, kFive), " ", "Y", format(Y, kFive)});
+    orErrorBox(app(), [&] { a = a + s; });
+  }
+  listing.close();
+
+  Text6.setText(readBack(kListing));
+  Command4.setVisible(true);
+}
+
+void Form18::Command2_Click() {
+  Text1.setText("");
+  Text2.setText("");
+  Text3.setText("0");
+  Text4.setText("0.0");
+  Text5.setText("0.0");
+  Text6.setText("");
+  Command4.setVisible(false);
+}
+
+void Form18::Command3_Click() { clipboardCopy(app(), Text6.text()); }
+
+void Form18::Command4_Click() {
+  Printer printer(app());
+  step([&] { printer.fontName("Arial"); });
+  step([&] { printer.fontSize(10); });
+  step([&] { printer.print("Bolt Circle Diameter = " + Text1.text() + kCrLf); });
+  step([&] { printer.print("Number of Holes = " + Text2.text() + kCrLf); });
+  step([&] { printer.print("Starting Hole Angle = " + Text3.text() + kCrLf); });
+  step([&] { printer.print("Center Location X = " + Text4.text() + kCrLf); });
+  step([&] { printer.print("Center Location Y = " + Text5.text() + kCrLf); });
+  step([&] { printer.print(kCrLf); });
+  step([&] { printer.print(Text("HOLE LOACTIONS ") + kCrLf); });
+  step([&] { printer.print(Text6.text()); });
+  step([&] { printer.endDoc(); });
+}
+
+void Form18::Text_KeyPress(TextBox& field, int KeyAscii) {
+  if (KeyAscii == 13) field.setText(formatText(field.text(), kFive));
+}
+
+}  // namespace kestrova
