@@ -135,6 +135,7 @@ void setColors(QWidget* w, QPalette::ColorRole back, Color bc, QPalette::ColorRo
   p.setColor(back, b);
   p.setColor(fore, f);
   p.setColor(QPalette::Disabled, back, b);
+  p.setColor(QPalette::Disabled, fore, color(0x80000011));  // grey text
   w->setPalette(p);
 }
 
