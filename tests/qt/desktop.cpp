@@ -7,6 +7,18 @@
 
 namespace kestrova::qt {
 
+namespace {
+
+// Where the pictures go: fixed when the tests start, before any test moves
+// to a folder of its own.
+QString screenshotFolder() {
+  static const QString dir =
+      QDir().absoluteFilePath(qEnvironmentVariable("KESTROVA_SCREENSHOTS", "screenshots"));
+  return dir;
+}
+
+}  // namespace
+
 QApplication& application() {
   static int argc = 1;
   static char name[] = "kestrova-qt-tests";
@@ -15,6 +27,7 @@ QApplication& application() {
     auto* a = new QApplication(argc, argv);
     applyClassicLook();
     QApplication::setQuitOnLastWindowClosed(false);
+    screenshotFolder();
     return a;
   }();
   return *app;
@@ -24,7 +37,7 @@ void Desktop::screenshot(const Form& form, const QString& name) {
   FormWindow* w = host.windowOf(form);
   ASSERT_NE(w, nullptr);
   QApplication::processEvents();
-  QString dir = qEnvironmentVariable("KESTROVA_SCREENSHOTS", "screenshots");
+  const QString dir = screenshotFolder();
   QDir().mkpath(dir);
   QPixmap shot = w->grab();
   EXPECT_FALSE(shot.isNull());
