@@ -1,5 +1,8 @@
 #include "shell/main_window.h"
 
+#include "multiaxis/fourth_axis.h"
+#include "multiaxis/lathe_drilling.h"
+
 namespace kestrova {
 
 Form1::Form1(App& app) : Form(app, "Form1") {
@@ -9,6 +12,8 @@ Form1::Form1(App& app) : Form(app, "Form1") {
       .backColor(colors::kGrey)
       .icon("shell/kestrova.svg")
       .pointer("shell/pointer.svg");
+  FourthAxis.Click = [this] { this->app().show<Fourth>(ShowMode::Modal); };
+  lathe.Click = [this] { this->app().show<Form22>(ShowMode::Modal); };
   Editor.Click = [this] { Editor_Click(); };
   Calculator.Click = [this] { Calculator_Click(); };
   EXITOut.Click = [this] { EXITOut_Click(); };
