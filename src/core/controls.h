@@ -172,6 +172,7 @@ class TextBox : public Control {
   bool verticalScrollBar() const { return vScroll_; }
   bool locked() const { return locked_; }
   void setLocked(bool v) { locked_ = v; }
+  bool border() const { return border_; }
   Text valueText() const override { return text_; }
 
   // User actions. userKeyPress runs the key handler for a key that produces
@@ -194,6 +195,7 @@ class TextBox : public Control {
   bool multiLine_ = false;
   bool vScroll_ = false;
   bool locked_ = false;
+  bool border_ = true;
 };
 
 class CommandButton : public Control {

@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
@@ -426,14 +428,22 @@ void FormWindow::syncItem(Item& item) {
       if (tb.multiLine()) {
         auto* e = static_cast<QPlainTextEdit*>(w);
         const QString t = fromCrLf(tb.text());
+        QTextOption option = e->document()->defaultTextOption();
+        if (option.alignment() != hAlign(c.alignment())) {
+          option.setAlignment(hAlign(c.alignment()));
+          e->document()->setDefaultTextOption(option);
+        }
         if (e->toPlainText() != t) e->setPlainText(t);
         e->setReadOnly(tb.locked());
+        const QFrame::Shape shape = tb.border() ? QFrame::StyledPanel : QFrame::NoFrame;
+        if (e->frameShape() != shape) e->setFrameShape(shape);
         setColors(e, QPalette::Base, c.backColor(), QPalette::Text, c.foreColor());
       } else {
         auto* e = static_cast<QLineEdit*>(w);
         const QString t = toQString(tb.text());
         if (e->text() != t) e->setText(t);
         e->setReadOnly(tb.locked());
+        if (e->hasFrame() != tb.border()) e->setFrame(tb.border());
         e->setAlignment(hAlign(c.alignment()) | Qt::AlignVCenter);
         setColors(e, QPalette::Base, c.backColor(), QPalette::Text, c.foreColor());
       }

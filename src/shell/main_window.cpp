@@ -1,5 +1,7 @@
 #include "shell/main_window.h"
 
+#include "multiaxis/fourth_axis.h"
+#include "multiaxis/lathe_drilling.h"
 #include "trig/bolt_circle.h"
 #include "trig/drill_tip.h"
 #include "trig/oblique_triangle.h"
@@ -16,15 +18,17 @@ Form1::Form1(App& app) : Form(app, "Form1") {
       .backColor(colors::kGrey)
       .icon("shell/kestrova.png")
       .pointer("shell/pointer.png");
-  Editor.Click = [this] { Editor_Click(); };
-  Calculator.Click = [this] { Calculator_Click(); };
-  EXITOut.Click = [this] { EXITOut_Click(); };
   DrillTip.Click = [this] { this->app().show<Form4>(); };
   Sine.Click = [this] { this->app().show<Form20>(); };
   Right.Click = [this] { this->app().show<Form5>(); };
   Oblique.Click = [this] { this->app().show<Form9>(); };
   Bolt.Click = [this] { this->app().show<Form18>(); };
   Polygon.Click = [this] { this->app().show<Form19>(); };
+  FourthAxis.Click = [this] { this->app().show<Fourth>(ShowMode::Modal); };
+  lathe.Click = [this] { this->app().show<Form22>(ShowMode::Modal); };
+  Editor.Click = [this] { Editor_Click(); };
+  Calculator.Click = [this] { Calculator_Click(); };
+  EXITOut.Click = [this] { EXITOut_Click(); };
 }
 
 void Form1::Form_Load() { place(Placement::TopCentre); }

@@ -1,0 +1,109 @@
+#include "multiaxis/fourth_axis.h"
+
+namespace kestrova {
+namespace {
+
+constexpr const char* kFormat = "#0.0000";
+
+// The rotated point in the plane of the rotation (u, Z), and the
+// clearance-plane point it is turned from.
+struct Turned {
+  Num uc, zc;  // the clearance-plane point
+  Num u, z;    // the point after the rotation, raised by the clearance
+};
+
+// Turns the point (u, Z) by theta degrees from +u towards +Z, after shifting
+// it by the clearance c in the direction the turn carries into +Z.
+Turned turn(Num u, Num Z, Num c, Num theta) {
+  const Num k = Num(kPi15) / 180;
+  const Num degrees = Num(180) / kPi15;
+  Turned t;
+  t.uc = u + c * sin(theta * k);
+  t.zc = Z + c * cos(theta * k);
+  Num R = sqrt(t.uc * t.uc + t.zc * t.zc);
+  if (R == 0) R = 1E-10;
+  const Num r = t.uc / R;
+  Num alpha;
+  if (1 - r * r > 0) {
+    alpha = atan(-r / sqrt(1 - r * r)) * degrees + (2 * atan(1)) * degrees;
+  } else {
+    // On the u axis itself: the polar angle is 0 or 180 degrees.
+    alpha = r > 0 ? 0 : 180;
+  }
+  // The arccosine gives the angle of a point above the axis; a point below
+  // it lies at the negative angle.
+  if (t.zc < 0) alpha = -alpha;
+  const Num phi = alpha + theta;
+  t.u = R * cos(phi * k);
+  t.z = R * sin(phi * k);
+  return t;
+}
+
+}  // namespace
+
+Fourth::Fourth(App& app) : Form(app, "Fourth") {
+  design().caption("Calculation of 4th Axis Positioning").clientSize(4470, 4650).icon("multiaxis/fourth_axis.svg");
+  Command1.Click = [this] { Command1_Click(); };
+  Command2.Click = [this] { Command2_Click(); };
+  Option1.Click = [this] { Option1_Click(); };
+  Option2.Click = [this] { Option2_Click(); };
+}
+
+void Fourth::Form_Load() { place(Placement::TopCentre); }
+
+void Fourth::Command1_Click() {
+  // The B axis turns in the (X, Z) plane and Y passes through; the A axis
+  // turns in the (Y, Z) plane and X passes through.
+  if (!Option2.value() && !Option1.value()) return;
+  const bool bAxis = Option2.value();
+  const Num theta = Check1.value() == 1 ? -lenient(Text7) : lenient(Text7);
+  const Num X = lenient(Text1);
+  const Num Y = lenient(Text2);
+  const Num Z = lenient(Text3);
+  const Num c = abs(lenient(Text8));
+  const Turned t = turn(bAxis ? X : Y, Z, c, theta);
+  const Num unchanged = bAxis ? lenient(Text2) : lenient(Text1);
+  Text1.setText(format(lenient(Text1), kFormat));
+  Text2.setText(format(lenient(Text2), kFormat));
+  Text3.setText(format(lenient(Text3), kFormat));
+  Text4.setText(format(bAxis ? t.u : unchanged, kFormat));
+  Text5.setText(format(bAxis ? unchanged : t.u, kFormat));
+  Text6.setText(format(t.z, kFormat));
+  Text7.setText(format(lenient(Text7), kFormat));
+  Text8.setText(format(lenient(Text8), kFormat));
+  Text10.setText(format(bAxis ? t.uc : unchanged, kFormat));
+  Text11.setText(format(bAxis ? unchanged : t.uc, kFormat));
+  Text12.setText(format(t.zc, kFormat));
+}
+
+void Fourth::Command2_Click() {
+  Text1.setText("");
+  Text2.setText("");
+  Text3.setText("");
+  Text4.setText("");
+  Text5.setText("");
+  Text6.setText("");
+  Text7.setText("");
+  Text8.setText("");
+  Text10.setText("");
+  Text11.setText("");
+  Text12.setText("");
+  Check1.setValue(0);
+}
+
+void Fourth::Option1_Click() { axisChosen("A"); }
+
+void Fourth::Option2_Click() { axisChosen("B"); }
+
+void Fourth::axisChosen(const Text& letter) {
+  Label4.setCaption(letter);
+  Text4.setText("");
+  Text5.setText("");
+  Text6.setText("");
+  Text7.setText("");
+  Text10.setText("");
+  Text11.setText("");
+  Text12.setText("");
+}
+
+}  // namespace kestrova

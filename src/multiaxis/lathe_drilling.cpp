@@ -1,0 +1,113 @@
+#include "multiaxis/lathe_drilling.h"
+
+#include "core/files.h"
+#include "core/services.h"
+
+namespace kestrova {
+namespace {
+
+// The most peck passes one listing holds. A peck amount that would not take
+// the drill down to the depth within them (nothing, a negative peck, one too
+// small to lower the bottom, a hole of tens of thousands of pecks) writes no
+// listing.
+constexpr int kMostPasses = 10000;
+
+// The number after an address letter of the listing.
+Text nc(Num x) { return format(x, "#0.0000"); }
+
+// The passes the peck loop writes, by the same repeated subtraction; counting
+// stops once past kMostPasses.
+int passes(Num c, Num pk, Num depth) {
+  int n = 0;
+  while (n <= kMostPasses) {
+    c = c - pk;
+    if (!(c > depth)) break;
+    ++n;
+  }
+  return n;
+}
+
+}  // namespace
+
+Form22::Form22(App& app) : Form(app, "Form22") {
+  design()
+      .caption("Lathe Drilling - Linearized")
+      .clientSize(7455, 5580)
+      .backColor(colors::kGrey)
+      .icon("multiaxis/lathe_drilling.svg");
+  Command1.Click = [this] { Command1_Click(); };
+  Command2.Click = [this] { Command2_Click(); };
+  Command3.Click = [this] { Command3_Click(); };
+  Option1.Click = [this] { Option1_Click(); };
+  Option2.Click = [this] { Option2_Click(); };
+}
+
+void Form22::Form_Load() { place(Placement::TopCentre); }
+
+void Form22::Command1_Click() {
+  if (isEmpty(Text1)) Text1.setText(format(0, "#0.0"));
+  if (isEmpty(Text2)) Text2.setText(format(0.1, "#0.0000"));
+  if (isEmpty(Text3)) Text3.setText(format(0.02, "#0.000"));
+  if (isEmpty(Text4)) Text4.setText(format(0.1, "#0.000"));
+  if (isEmpty(Text5)) Text5.setText(format(-1.25, "#0.0000"));
+  if (isEmpty(Text7)) Text7.setText(format(0.005, "#0.000"));
+  const Num X0 = lenient(Text1);
+  const Num Z0 = lenient(Text2);
+  const Num clr = lenient(Text3);
+  const Num pk = lenient(Text4);
+  const Num depth = lenient(Text5);
+  const Num feed = lenient(Text7);
+  Num c = Z0 - pk;
+  Num s = c + clr;
+  try {
+    if (passes(c, pk, depth) > kMostPasses) fail();
+    DataFile("lathe.txt", OpenMode::Rewrite).close();
+    DataFile f("lathe.txt", OpenMode::Append);
+    if (Option1.value() || Option2.value()) {
+      // "Deep Hole" goes back to the start point after every peck, "Chip
+      // Break" only backs off by the chip clearance.
+      const bool deepHole = Option1.value();
+      f.writeLine({"G0 X", nc(X0), " Z", nc(Z0)});
+      if (deepHole) {
+        f.writeLine({"G1 Z", nc(c), " F", nc(feed), kCrLf, "G0 Z", nc(Z0), kCrLf, "G0 Z", nc(s)});
+      } else {
+        f.writeLine({"G1 Z", nc(c), " F", nc(feed), kCrLf, "G0 Z", nc(s)});
+      }
+      while (true) {
+        c = c - pk;
+        s = c + clr;
+        if (!(c > depth)) break;
+        if (deepHole) {
+          f.writeLine({"G1 Z", nc(c), kCrLf, "G0 Z", nc(Z0), kCrLf, "G0 Z", nc(s)});
+        } else {
+          f.writeLine({"G1 Z", nc(c), kCrLf, "G0 Z", nc(s)});
+        }
+      }
+      if (c < depth) c = depth;
+      f.writeLine({"G1 Z", nc(c), kCrLf, "G0 Z", nc(Z0)});
+    }
+    f.close();
+    Text1.setText(format(lenient(Text1), "#0.0000"));
+    Text2.setText(format(lenient(Text2), "#0.0000"));
+    Text3.setText(format(lenient(Text3), "#0.000"));
+    Text4.setText(format(lenient(Text4), "#0.000"));
+    Text5.setText(format(lenient(Text5), "#0.0000"));
+    Text7.setText(format(lenient(Text7), "#0.000"));
+    Text6.setText("");
+    Text6.setText(readBack("lathe.txt"));
+  } catch (const StepFailure&) {
+    // No listing could be made (a peck outside the window's range, or
+    // lathe.txt that cannot be written or read): none is shown.
+    Text6.setText("");
+  }
+}
+
+void Form22::Command2_Click() { Text6.setText(""); }
+
+void Form22::Command3_Click() { clipboardCopy(app(), Text6.text()); }
+
+void Form22::Option1_Click() { Text6.setText(""); }
+
+void Form22::Option2_Click() { Text6.setText(""); }
+
+}  // namespace kestrova
