@@ -1,5 +1,8 @@
 #include "shell/main_window.h"
 
+#include "shell/about_box.h"
+#include "shell/notice_window.h"
+
 namespace kestrova {
 
 Form1::Form1(App& app) : Form(app, "Form1") {
@@ -11,6 +14,8 @@ Form1::Form1(App& app) : Form(app, "Form1") {
       .pointer("shell/pointer.svg");
   Editor.Click = [this] { Editor_Click(); };
   Calculator.Click = [this] { Calculator_Click(); };
+  Help.Click = [this] { this->app().show<Form7>(ShowMode::Modal); };
+  Mach.Click = [this] { this->app().show<Form6>(ShowMode::Modal); };
   EXITOut.Click = [this] { EXITOut_Click(); };
 }
 
