@@ -8,6 +8,8 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // Ties the windows to the installed desktop entry and its icon.
+  QGuiApplication::setDesktopFileName("example.harnwick.Kestrova99");
   kestrova::qt::applyClassicLook();
   QApplication::setQuitOnLastWindowClosed(false);
   kestrova::qt::QtHost host;
