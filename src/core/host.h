@@ -15,6 +15,16 @@ struct Size {
   double width = 0, height = 0;  // twips
 };
 
+// The type the registry gives a string value (REG_SZ).
+inline constexpr unsigned long kRegistryString = 1;
+
+// A registry value as the registry keeps it: its type and its data bytes (a
+// string value's data is its text followed by a zero).
+struct RegistryValue {
+  unsigned long type = kRegistryString;
+  Text data;
+};
+
 class Host {
  public:
   virtual ~Host() = default;
@@ -59,6 +69,14 @@ class Host {
   // The read-only registry: a string value under a full key name such as
   // "HKEY_LOCAL_MACHINE\SOFTWARE\...", or nothing when there is none.
   virtual std::optional<Text> registryValue(const std::string& key, const std::string& valueName) = 0;
+  // The same value with its type and data as the registry keeps them; a
+  // registry that holds only string values answers registryValue's text as a
+  // string value.
+  virtual std::optional<RegistryValue> registryData(const std::string& key, const std::string& valueName) {
+    std::optional<Text> text = registryValue(key, valueName);
+    if (!text) return std::nullopt;
+    return RegistryValue{kRegistryString, *text + '\0'};
+  }
 };
 
 }  // namespace kestrova

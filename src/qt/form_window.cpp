@@ -297,7 +297,8 @@ QWidget* FormWindow::create(Item& item, QWidget* parent) {
     case Kind::CommandButton: {
       auto* w = new QPushButton(parent);
       w->setAutoDefault(false);
-      w->setDefault(false);
+      // Drawn with the default button's frame; the window itself presses it.
+      w->setDefault(static_cast<CommandButton&>(c).isDefault());
       connect(w, &QPushButton::clicked, this, [this, &c] {
         if (form_) c.userClick();
       });

@@ -11,6 +11,8 @@ namespace kestrova::qt {
 
 int runProgram(int argc, char** argv, const std::function<void(QtHost&, App&)>& started) {
   QApplication application(argc, argv);
+  // Ties the windows to the installed desktop entry and its icon.
+  QGuiApplication::setDesktopFileName("example.harnwick.Kestrova99");
   applyClassicLook();
   QApplication::setQuitOnLastWindowClosed(false);
   QtHost host;

@@ -2,6 +2,8 @@
 
 #include "multiaxis/fourth_axis.h"
 #include "multiaxis/lathe_drilling.h"
+#include "shell/about_box.h"
+#include "shell/notice_window.h"
 #include "trig/bolt_circle.h"
 #include "trig/drill_tip.h"
 #include "trig/oblique_triangle.h"
@@ -28,6 +30,8 @@ Form1::Form1(App& app) : Form(app, "Form1") {
   lathe.Click = [this] { this->app().show<Form22>(ShowMode::Modal); };
   Editor.Click = [this] { Editor_Click(); };
   Calculator.Click = [this] { Calculator_Click(); };
+  Help.Click = [this] { this->app().show<Form7>(ShowMode::Modal); };
+  Mach.Click = [this] { this->app().show<Form6>(ShowMode::Modal); };
   EXITOut.Click = [this] { EXITOut_Click(); };
 }
 

@@ -6,11 +6,14 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 
 #include "qt/desktop.h"
+#include "shell/about_box.h"
 #include "shell/error_box.h"
 #include "shell/main_window.h"
+#include "shell/notice_window.h"
 #include "shell/text_viewer.h"
 
 namespace kestrova::qt {
@@ -86,6 +89,65 @@ TEST_F(Desktop, KeysReachTheFieldsHandlerFirst) {
   QTest::keyClicks(text, "ab");
   EXPECT_EQ(seen, (std::vector<Text>{"|97", "a|98"}));
   EXPECT_EQ(field.text(), "ab");
+}
+
+TEST_F(Desktop, AboutBoxShowsTitleAndVersionWithOkAsDefault) {
+  startProgram(app);
+  Form6& about = app.load<Form6>();
+  host.showForm(about, false);
+  FormWindow* w = host.windowOf(about);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), QString::fromUtf8("About Kestrova '99\u00AE"));
+  auto* version = widget<QLabel>(about, about.lblVersion);
+  ASSERT_NE(version, nullptr);
+  EXPECT_EQ(version->text(), "Version 4.0.6");
+  EXPECT_EQ(widget<QLabel>(about, about.lblTitle)->text(), QString::fromUtf8("Kestrova '99\u00AE \u00A9 1999"));
+  auto* ok = widget<QPushButton>(about, about.cmdOK);
+  ASSERT_NE(ok, nullptr);
+  EXPECT_TRUE(ok->isDefault());
+  EXPECT_FALSE(widget<QPushButton>(about, about.cmdSysInfo)->isDefault());
+  expectNothingClipped(about);
+  screenshot(about, "Form6");
+  // Esc with the focus on "&System Info..." closes the box.
+  auto* sysInfo = widget<QPushButton>(about, about.cmdSysInfo);
+  sysInfo->setFocus();
+  QTest::keyClick(sysInfo, Qt::Key_Escape);
+  EXPECT_FALSE(about.isOpen());
+}
+
+TEST_F(Desktop, NoticeWindowShowsBothPagesOfItsTabs) {
+  startProgram(app);
+  Form7& notice = app.load<Form7>();
+  host.showForm(notice, false);
+  FormWindow* w = host.windowOf(notice);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), "Important!!");
+  auto* tabs = w->findChild<QTabBar*>();
+  ASSERT_NE(tabs, nullptr);
+  ASSERT_EQ(tabs->count(), 2);
+  EXPECT_EQ(tabs->tabText(0), "Important!!");
+  EXPECT_EQ(tabs->tabText(1), "Read Me Please!");
+  EXPECT_EQ(tabs->currentIndex(), 0);
+  auto* important = widget<QLabel>(notice, notice.Label1);
+  auto* readMe = widget<QPlainTextEdit>(notice, notice.Text1);
+  ASSERT_NE(important, nullptr);
+  ASSERT_NE(readMe, nullptr);
+  EXPECT_TRUE(important->isVisible());
+  EXPECT_FALSE(readMe->isVisible());
+  expectNothingClipped(notice);
+  screenshot(notice, "Form7-Important");
+
+  // The user's click on the second tab shows the read-me page.
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+  host.refresh();
+  EXPECT_EQ(notice.SSTab1.tab(), 1);
+  EXPECT_FALSE(important->isVisible());
+  EXPECT_TRUE(readMe->isVisible());
+  EXPECT_TRUE(readMe->isReadOnly());
+  EXPECT_TRUE(readMe->toPlainText().startsWith(QString::fromUtf8("Kestrova '99\u00AE \n\nWelcome")));
+  EXPECT_TRUE(readMe->toPlainText().endsWith("Be Productive and ENJOY IT!!\n"));
+  EXPECT_EQ(readMe->palette().color(QPalette::Base), QColor(Qt::white));
+  screenshot(notice, "Form7-ReadMe");
 }
 
 }  // namespace
