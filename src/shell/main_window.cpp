@@ -2,6 +2,7 @@
 
 #include "multiaxis/fourth_axis.h"
 #include "multiaxis/lathe_drilling.h"
+#include "reference/conversions.h"
 #include "shell/about_box.h"
 #include "shell/notice_window.h"
 #include "trig/bolt_circle.h"
@@ -20,6 +21,7 @@ Form1::Form1(App& app) : Form(app, "Form1") {
       .backColor(colors::kGrey)
       .icon("shell/kestrova.png")
       .pointer("shell/pointer.png");
+  Inch2.Click = [this] { this->app().show<Convert>(); };
   DrillTip.Click = [this] { this->app().show<Form4>(); };
   Sine.Click = [this] { this->app().show<Form20>(); };
   Right.Click = [this] { this->app().show<Form5>(); };
