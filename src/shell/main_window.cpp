@@ -1,5 +1,8 @@
 #include "shell/main_window.h"
 
+#include "speedfeed/material_database.h"
+#include "speedfeed/milling_drilling.h"
+
 namespace kestrova {
 
 Form1::Form1(App& app) : Form(app, "Form1") {
@@ -9,6 +12,8 @@ Form1::Form1(App& app) : Form(app, "Form1") {
       .backColor(colors::kGrey)
       .icon("shell/kestrova.svg")
       .pointer("shell/pointer.svg");
+  Mill.Click = [this] { this->app().show<Calc1>(); };
+  MaterialData.Click = [this] { this->app().show<Material>(); };
   Editor.Click = [this] { Editor_Click(); };
   Calculator.Click = [this] { Calculator_Click(); };
   EXITOut.Click = [this] { EXITOut_Click(); };
