@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kDataFile = "Mill_Drill.SFD";
 }
 
-Calc1::Calc1(App& app) : Form(app, "Calc1") {
+Calc1::Calc1(App& app) : SpeedFeedCalculator(app, "Calc1") {
   design().caption("Milling / Drilling").clientSize(9105, 6075).icon("shell/kestrova.svg");
   lstTop.Click = [this] { lstTop_Click(); };
   Option2.Click = [this] { Option2_Click(); };
@@ -100,11 +100,11 @@ void Calc1::Option4_Click() {
 void Calc1::HScroll1_Change() { Text3.setText(wholeText(HScroll1.value())); }
 
 void Calc1::Text1_KeyPress(int KeyAscii) {
-  if (KeyAscii == 13) Text9.setText(format(lenient(Text1) * 25.4, "#0.0000"));
+  if (KeyAscii == 13) inchToMm(Text1, Text9, "#0.0000");
 }
 
 void Calc1::Text9_KeyPress(int KeyAscii) {
-  if (KeyAscii == 13) Text1.setText(format(lenient(Text9) / 25.4, "#0.0000"));
+  if (KeyAscii == 13) mmToInch(Text9, Text1, "#0.0000");
 }
 
 // The feed from the rounded spindle speed; an unreadable speed, load or
@@ -115,8 +115,8 @@ void Calc1::Text2_KeyPress(int KeyAscii) {
 
 void Calc1::Command1_Click() {
   if (test([&] { return isEmpty(Text1) && isEmpty(Text9); })) step([&] { showErrorBox(app()); });
-  if (test([&] { return isEmpty(Text9); })) step([&] { Text9.setText(format(lenient(Text1) * 25.4, "#0.0000")); });
-  if (test([&] { return isEmpty(Text1); })) step([&] { Text1.setText(format(lenient(Text9) / 25.4, "#0.0000")); });
+  if (test([&] { return isEmpty(Text9); })) step([&] { inchToMm(Text1, Text9, "#0.0000"); });
+  if (test([&] { return isEmpty(Text1); })) step([&] { mmToInch(Text9, Text1, "#0.0000"); });
 
   if (test([&] { return isEmpty(Text2); })) {
     step([&] { showErrorBox(app()); });

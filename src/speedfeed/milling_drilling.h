@@ -4,11 +4,11 @@
 // radial and axial depths of cut. Results are logged to Mill_Drill.SFD.
 #pragma once
 
-#include "core/app.h"
+#include "speedfeed/calculator.h"
 
 namespace kestrova {
 
-class Calc1 : public Form {
+class Calc1 : public SpeedFeedCalculator {
  public:
   explicit Calc1(App& app);
   void Form_Load() override;
@@ -53,27 +53,27 @@ class Calc1 : public Form {
   OptionButton& Option4 =
       option("Option4").in(Frame2).at(1560, 225, 1215, 255).caption("Drilling").backColor(colors::kGrey);
 
-  Label& Label1 = fieldLabel("Label1", 360, "Tool Diameter-Inch");
-  TextBox& Text1 = textBox("Text1").in(Frame1).at(5400, 360, 1215, 285).text(".5");
-  Label& Label11 = fieldLabel("Label11", 750, "Tool Diameter-mm");
-  TextBox& Text9 = textBox("Text9").in(Frame1).at(5400, 750, 1215, 285).text("12.7");
-  Label& Label3 = fieldLabel("Label3", 1140, "Surface Speed FPM");
-  TextBox& Text3 = textBox("Text3").in(Frame1).at(5400, 1140, 1215, 285).text("200");
+  Label& Label1 = fieldLabel(Frame1, "Label1", 3360, 360, 1935, "Tool Diameter-Inch");
+  TextBox& Text1 = field(Frame1, "Text1", 5400, 360, 1215).text(".5");
+  Label& Label11 = fieldLabel(Frame1, "Label11", 3360, 750, 1935, "Tool Diameter-mm");
+  TextBox& Text9 = field(Frame1, "Text9", 5400, 750, 1215).text("12.7");
+  Label& Label3 = fieldLabel(Frame1, "Label3", 3360, 1140, 1935, "Surface Speed FPM");
+  TextBox& Text3 = field(Frame1, "Text3", 5400, 1140, 1215).text("200");
   HScrollBar& HScroll1 = hScrollBar("HScroll1").in(Frame1).at(5400, 1455, 1215, 240).range(0, 2000).changes(1, 10);
-  Label& Label4 = fieldLabel("Label4", 1785, "Load per Flute");
-  TextBox& Text4 = textBox("Text4").in(Frame1).at(5400, 1785, 1215, 285).text(".003");
-  Label& Label2 = fieldLabel("Label2", 2175, "No. of Flutes");
-  TextBox& Text2 = textBox("Text2").in(Frame1).at(5400, 2175, 1215, 285).text("4");
-  Label& Label5 = fieldLabel("Label5", 2565, "RPM");
-  TextBox& Text5 = textBox("Text5").in(Frame1).at(5400, 2565, 1215, 285);
-  Label& Label6 = fieldLabel("Label6", 2955, "IPM");
-  TextBox& Text6 = textBox("Text6").in(Frame1).at(5400, 2955, 1215, 285);
-  Label& Label12 = fieldLabel("Label12", 3345, "mmPM");
-  TextBox& Text10 = textBox("Text10").in(Frame1).at(5400, 3345, 1215, 285);
-  Label& Label9 = fieldLabel("Label9", 3735, "Max. Radial DOC");
-  TextBox& Text7 = textBox("Text7").in(Frame1).at(5400, 3735, 1215, 285);
-  Label& Label10 = fieldLabel("Label10", 4125, "Max. Axial DOC");
-  TextBox& Text8 = textBox("Text8").in(Frame1).at(5400, 4125, 1215, 285);
+  Label& Label4 = fieldLabel(Frame1, "Label4", 3360, 1785, 1935, "Load per Flute");
+  TextBox& Text4 = field(Frame1, "Text4", 5400, 1785, 1215).text(".003");
+  Label& Label2 = fieldLabel(Frame1, "Label2", 3360, 2175, 1935, "No. of Flutes");
+  TextBox& Text2 = field(Frame1, "Text2", 5400, 2175, 1215).text("4");
+  Label& Label5 = fieldLabel(Frame1, "Label5", 3360, 2565, 1935, "RPM");
+  TextBox& Text5 = field(Frame1, "Text5", 5400, 2565, 1215);
+  Label& Label6 = fieldLabel(Frame1, "Label6", 3360, 2955, 1935, "IPM");
+  TextBox& Text6 = field(Frame1, "Text6", 5400, 2955, 1215);
+  Label& Label12 = fieldLabel(Frame1, "Label12", 3360, 3345, 1935, "mmPM");
+  TextBox& Text10 = field(Frame1, "Text10", 5400, 3345, 1215);
+  Label& Label9 = fieldLabel(Frame1, "Label9", 3360, 3735, 1935, "Max. Radial DOC");
+  TextBox& Text7 = field(Frame1, "Text7", 5400, 3735, 1215);
+  Label& Label10 = fieldLabel(Frame1, "Label10", 3360, 4125, 1935, "Max. Axial DOC");
+  TextBox& Text8 = field(Frame1, "Text8", 5400, 4125, 1215);
 
   CommandButton& Command1 = button("Command1").in(Frame1).at(3360, 4620, 1575, 375).caption("Calculate");
   CommandButton& Command2 = button("Command2").in(Frame1).at(5040, 4620, 1575, 375).caption("Reset");
@@ -88,15 +88,6 @@ class Calc1 : public Form {
   MenuItem& CloseM = menu("CloseM", "&Close", &File);
 
  private:
-  // A label beside its field in the middle column: grey, centred.
-  Design<Label> fieldLabel(std::string name, double top, const Text& caption) {
-    return label(std::move(name))
-        .in(Frame1)
-        .at(3360, top, 1935, 285)
-        .caption(caption)
-        .backColor(colors::kGrey)
-        .align(Align::Center);
-  }
   // Material look-up for the selected name: the speed of the tool material
   // that is on into the speed field, the chip load into the load field.
   void lookUpSpeedAndLoad();
