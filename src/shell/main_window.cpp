@@ -2,6 +2,9 @@
 
 #include "speedfeed/material_database.h"
 #include "speedfeed/milling_drilling.h"
+#include "speedfeed/reverse_lookup.h"
+#include "speedfeed/tapping.h"
+#include "speedfeed/turning.h"
 
 namespace kestrova {
 
@@ -13,6 +16,9 @@ Form1::Form1(App& app) : Form(app, "Form1") {
       .icon("shell/kestrova.svg")
       .pointer("shell/pointer.svg");
   Mill.Click = [this] { this->app().show<Calc1>(); };
+  Turning.Click = [this] { this->app().show<Calc3>(); };
+  Tapping.Click = [this] { this->app().show<Calc2>(); };
+  Reverse.Click = [this] { this->app().show<Form12>(); };
   MaterialData.Click = [this] { this->app().show<Material>(); };
   Editor.Click = [this] { Editor_Click(); };
   Calculator.Click = [this] { Calculator_Click(); };

@@ -13,6 +13,9 @@
 #include "shell/text_viewer.h"
 #include "speedfeed/material_database.h"
 #include "speedfeed/milling_drilling.h"
+#include "speedfeed/reverse_lookup.h"
+#include "speedfeed/tapping.h"
+#include "speedfeed/turning.h"
 
 namespace kestrova::qt {
 namespace {
@@ -84,6 +87,40 @@ TEST_F(SpeedFeedDesktop, TextViewerHoldingAPostedRecord) {
   c.Command5.userClick();
   EXPECT_TRUE(seen);
   EXPECT_FALSE(app.find("Form13"));
+}
+
+TEST_F(SpeedFeedDesktop, TappingCalculator) {
+  app.load<Form1>().userMenu(*app.load<Form1>().findMenu("Tapping"));
+  Calc2& c = app.load<Calc2>();
+  ASSERT_TRUE(c.isOpen());
+  c.Text2.userEdit("20");
+  c.Command1.userClick();
+  EXPECT_EQ(c.Text5.text(), "1619.6");
+  auto* bar = widget<QScrollBar>(c, c.HScroll1);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->value(), 106);
+  expectNothingClipped(c);
+  screenshot(c, "Calc2");
+}
+
+TEST_F(SpeedFeedDesktop, TurningCalculator) {
+  app.load<Form1>().userMenu(*app.load<Form1>().findMenu("Turning"));
+  Calc3& c = app.load<Calc3>();
+  ASSERT_TRUE(c.isOpen());
+  c.Command2.userClick();
+  EXPECT_EQ(c.Text12.text(), "3333.4");
+  expectNothingClipped(c);
+  screenshot(c, "Calc3");
+}
+
+TEST_F(SpeedFeedDesktop, ReverseLookUpWindow) {
+  app.load<Form1>().userMenu(*app.load<Form1>().findMenu("Reverse"));
+  Form12& f = app.load<Form12>();
+  ASSERT_TRUE(f.isOpen());
+  f.Command1.userClick();
+  EXPECT_EQ(f.Text7.text(), "130.8997");
+  expectNothingClipped(f);
+  screenshot(f, "Form12");
 }
 
 }  // namespace
