@@ -1,7 +1,10 @@
 #include "core/files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 
 namespace kestrova {
@@ -132,6 +135,28 @@ Text readBack(const std::string& name) {
   }
   f.close();
   return out;
+}
+
+Text readAll(const std::string& name) {
+  if (!fileExists(name)) fail();
+  std::FILE* f = std::fopen(name.c_str(), "rb");
+  if (!f) fail();
+  Text out;
+  char buf[4096];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) out.append(buf, n);
+  const bool bad = std::ferror(f) != 0;
+  std::fclose(f);
+  if (bad) fail();
+  return out;
+}
+
+void replaceFile(const std::string& from, const std::string& to) {
+  if (from.empty() || to.empty() || !fileExists(from) || !mayWrite(to)) fail();
+  const int fd = ::open(from.c_str(), O_RDONLY);
+  if (fd < 0) fail();
+  const bool saved = ::fsync(fd) == 0;
+  ::close(fd);
+  if (!saved || std::rename(from.c_str(), to.c_str()) != 0) fail();
 }
 
 }  // namespace kestrova

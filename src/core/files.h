@@ -86,6 +86,14 @@ bool fileExists(const std::string& name);
 // followed by CR LF.
 Text readBack(const std::string& name);
 
+// The whole file as it stands, every byte; fails when it cannot be read.
+Text readAll(const std::string& name);
+
+// Puts the complete file `from` in the place of `to` in one step: `from` is
+// saved to the disk, then renamed over `to`. Fails, leaving `to` as it was,
+// when `to` may not be written or the rename fails.
+void replaceFile(const std::string& from, const std::string& to);
+
 // The check a file must pass before it is opened for writing or deleted
 // (and before a file is replaced by another): a file marked read-only is
 // refused, whatever rights the program runs with.

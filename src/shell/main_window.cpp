@@ -5,6 +5,11 @@
 #include "reference/conversions.h"
 #include "shell/about_box.h"
 #include "shell/notice_window.h"
+#include "speedfeed/material_database.h"
+#include "speedfeed/milling_drilling.h"
+#include "speedfeed/reverse_lookup.h"
+#include "speedfeed/tapping.h"
+#include "speedfeed/turning.h"
 #include "trig/bolt_circle.h"
 #include "trig/drill_tip.h"
 #include "trig/oblique_triangle.h"
@@ -22,6 +27,11 @@ Form1::Form1(App& app) : Form(app, "Form1") {
       .icon("shell/kestrova.png")
       .pointer("shell/pointer.png");
   Inch2.Click = [this] { this->app().show<Convert>(); };
+  Mill.Click = [this] { this->app().show<Calc1>(); };
+  Turning.Click = [this] { this->app().show<Calc3>(); };
+  Tapping.Click = [this] { this->app().show<Calc2>(); };
+  Reverse.Click = [this] { this->app().show<Form12>(); };
+  MaterialData.Click = [this] { this->app().show<Material>(); };
   DrillTip.Click = [this] { this->app().show<Form4>(); };
   Sine.Click = [this] { this->app().show<Form20>(); };
   Right.Click = [this] { this->app().show<Form5>(); };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,32 +12,21 @@
 #include <vector>
 
 #include "core/cp1252.h"
-#include "core/temp_folder.h"
+#include "runner/fresh_folder.h"
 
 namespace kestrova {
 namespace {
 
 namespace fs = std::filesystem;
 
-class Files : public ::testing::Test {
+class Files : public ::testing::Test, protected scenario::FreshFolder {
  protected:
-  static void put(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-  }
-  static std::string get(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
   static std::vector<Text> lines(const std::string& name) {
     std::vector<Text> out;
     DataFile f(name, OpenMode::Read);
     while (!f.eof()) out.push_back(f.readLine());
     return out;
   }
-
-  TempFolder folder_;
 };
 
 TEST_F(Files, LineReaderEndsLinesAtCrLfAndLoneCr) {
@@ -120,6 +110,36 @@ TEST_F(Files, ListingReadBackEndsEveryLine) {
   put("bolt.txt", "X1 Y1\r\nX2 Y2");
   EXPECT_EQ(readBack("bolt.txt"), "X1 Y1\r\nX2 Y2\r\n");
   EXPECT_THROW(readBack("none.txt"), StepFailure);
+}
+
+TEST_F(Files, ReadAllGivesEveryByte) {
+  put("lib.ini", "a\r\nb\nc\r");
+  EXPECT_EQ(readAll("lib.ini"), "a\r\nb\nc\r");
+  put("empty.ini", "");
+  EXPECT_EQ(readAll("empty.ini"), "");
+  EXPECT_THROW(readAll("none.ini"), StepFailure);
+  fs::create_directory("folder");
+  EXPECT_THROW(readAll("folder"), StepFailure);
+}
+
+TEST_F(Files, ReplaceFilePutsTheNewFileInPlaceOfTheOld) {
+  put("new.tmp", "new\r\n");
+  put("lib.ini", "old\r\n");
+  replaceFile("new.tmp", "lib.ini");
+  EXPECT_EQ(get("lib.ini"), "new\r\n");
+  EXPECT_FALSE(fileExists("new.tmp"));
+
+  put("new.tmp", "newer\r\n");
+  replaceFile("new.tmp", "absent.ini");
+  EXPECT_EQ(get("absent.ini"), "newer\r\n") << "a missing target is created";
+
+  put("new.tmp", "refused\r\n");
+  ::chmod("lib.ini", 0444);
+  EXPECT_THROW(replaceFile("new.tmp", "lib.ini"), StepFailure);
+  EXPECT_EQ(get("lib.ini"), "new\r\n") << "a read-only file is never replaced";
+  EXPECT_TRUE(fileExists("new.tmp"));
+  EXPECT_THROW(replaceFile("gone.tmp", "absent.ini"), StepFailure);
+  EXPECT_EQ(get("absent.ini"), "newer\r\n");
 }
 
 TEST(Cp1252, ConvertsTheProgramsOwnSigns) {

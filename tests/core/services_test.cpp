@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "core/services.h"
-#include "core/temp_folder.h"
+#include "runner/fresh_folder.h"
 
 namespace kestrova {
 namespace {
@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 class ProgramSearch : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = folder_.path();
+    root_ = folder_.folder();
     fs::create_directory(root_ / "bin");
     fs::create_directory(root_ / "work");
     fs::current_path(root_ / "work");
@@ -33,7 +33,7 @@ class ProgramSearch : public ::testing::Test {
   }
   void path(const std::string& p) { ::setenv("PATH", p.c_str(), 1); }
 
-  TempFolder folder_;
+  scenario::FreshFolder folder_;
   fs::path root_;
   std::string oldPath_;
 };

@@ -1,8 +1,6 @@
 // kestrova-scenarios PATH...: runs every scenario file (.scn) under the given
 // files or folders, each with a fresh program in a fresh, empty current
 // folder; prints a line per failing scenario and the totals.
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "runner/fresh_folder.h"
 #include "runner/scenario.h"
 
 namespace fs = std::filesystem;
@@ -25,18 +24,8 @@ std::string runOne(const fs::path& file) {
   auto lines = kestrova::scenario::parseScenario(text.str(), error);
   if (!lines) return error;
 
-  std::string tmpl = (fs::temp_directory_path() / "kestrova-scn-XXXXXX").string();
-  if (!::mkdtemp(tmpl.data())) return "cannot make a folder to run in";
-  const fs::path folder = tmpl;
-  const fs::path home = fs::current_path();
-  fs::current_path(folder);
+  kestrova::scenario::FreshFolder folder;
   std::string result = kestrova::scenario::runScenario(*lines);
-  fs::current_path(home);
-  std::error_code ec;
-  for (auto& e : fs::recursive_directory_iterator(folder, ec)) {
-    fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-  }
-  fs::remove_all(folder, ec);
   return result;
 }
 

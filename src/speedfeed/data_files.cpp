@@ -1,0 +1,36 @@
+#include "speedfeed/data_files.h"
+
+#include "shell/text_viewer.h"
+
+namespace kestrova {
+
+void createNew(const std::string& file) {
+  DataFile f(file, OpenMode::Rewrite);
+  f.close();
+}
+
+void postData(const std::string& file, std::initializer_list<Item> record) {
+  DataFile f(file, OpenMode::Append);
+  f.writeLine(record);
+  f.close();
+}
+
+void viewData(App& app, const std::string& file, const Text& caption) {
+  Text text;
+  try {
+    DataFile f(file, OpenMode::Read);
+    while (!f.eof()) {
+      text += kCrLf;
+      text += f.readLine();
+    }
+    f.close();
+  } catch (const StepFailure&) {
+    return;
+  }
+  auto& viewer = app.load<Form13>();
+  viewer.setCaption(caption);
+  viewer.Text1.setText(text);
+  app.show<Form13>(ShowMode::Modal);
+}
+
+}  // namespace kestrova
