@@ -170,6 +170,7 @@ class TextBox : public Control {
   void setText(const Text& t);
   bool multiLine() const { return multiLine_; }
   bool verticalScrollBar() const { return vScroll_; }
+  bool border() const { return border_; }
   bool locked() const { return locked_; }
   void setLocked(bool v) { locked_ = v; }
   Text valueText() const override { return text_; }
@@ -177,9 +178,10 @@ class TextBox : public Control {
   // User actions. userKeyPress runs the key handler for a key that produces
   // a character, before the character reaches the field; userEdit is the
   // field's new text after the user's edit (the change handler runs when it
-  // differs); userType is both for one key, the character entering at the
-  // caret (the end of the text) unless the field is locked. `replaceAll` is a
-  // key typed over a selection of the whole text.
+  // differs, and a locked field takes none); userType is both for one key,
+  // the character entering at the caret (the end of the text) unless the
+  // field is locked. `replaceAll` is a key typed over a selection of the
+  // whole text.
   void userKeyPress(int keyAscii);
   void userEdit(const Text& t);
   void userType(int keyAscii, bool replaceAll = false);
@@ -193,6 +195,7 @@ class TextBox : public Control {
   Text text_;
   bool multiLine_ = false;
   bool vScroll_ = false;
+  bool border_ = true;
   bool locked_ = false;
 };
 

@@ -119,7 +119,7 @@ class Design {
     return *this;
   }
 
-  // Frames.
+  // Frames and fields.
   Design& noBorder() {
     c_.border_ = false;
     return *this;
