@@ -1,5 +1,7 @@
 #include "shell/main_window.h"
 
+#include "reference/reference_charts.h"
+
 namespace kestrova {
 
 Form1::Form1(App& app) : Form(app, "Form1") {
@@ -11,6 +13,7 @@ Form1::Form1(App& app) : Form(app, "Form1") {
       .pointer("shell/pointer.svg");
   Editor.Click = [this] { Editor_Click(); };
   Calculator.Click = [this] { Calculator_Click(); };
+  Ref.Click = [this] { this->app().show<Form23>(ShowMode::Modal); };
   EXITOut.Click = [this] { EXITOut_Click(); };
 }
 
