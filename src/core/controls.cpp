@@ -68,6 +68,7 @@ void TextBox::userKeyPress(int keyAscii) {
 }
 
 void TextBox::userEdit(const Text& t) {
+  if (locked_) return;  // the user can read and select a locked field, not change it
   form().app().userAction([&] { setText(t); });
 }
 

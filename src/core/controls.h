@@ -178,9 +178,10 @@ class TextBox : public Control {
   // User actions. userKeyPress runs the key handler for a key that produces
   // a character, before the character reaches the field; userEdit is the
   // field's new text after the user's edit (the change handler runs when it
-  // differs); userType is both for one key, the character entering at the
-  // caret (the end of the text) unless the field is locked. `replaceAll` is a
-  // key typed over a selection of the whole text.
+  // differs, and a locked field takes none); userType is both for one key,
+  // the character entering at the caret (the end of the text) unless the
+  // field is locked. `replaceAll` is a key typed over a selection of the
+  // whole text.
   void userKeyPress(int keyAscii);
   void userEdit(const Text& t);
   void userType(int keyAscii, bool replaceAll = false);

@@ -27,6 +27,7 @@
 #include "core/app.h"
 #include "core/cp1252.h"
 #include "qt/look.h"
+#include "qt/tab_rows.h"
 
 namespace kestrova::qt {
 namespace {
@@ -49,8 +50,9 @@ class LineWidget : public QWidget {
   }
 };
 
-// A tab strip: the tabs above a raised panel. A tabbed dialog also keeps a
-// page area below the tabs whose pages hold its controls.
+// A tab strip: the tabs above a raised panel, in rows when they do not fit
+// in one. A tabbed dialog also keeps a page area below the tabs whose pages
+// hold its controls.
 class TabPanel : public QWidget {
  public:
   explicit TabPanel(QWidget* parent) : QWidget(parent), bar(new QTabBar(this)), panel(new QFrame(this)) {
@@ -59,14 +61,28 @@ class TabPanel : public QWidget {
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->lower();
   }
-  int barHeight() const { return bar->sizeHint().height(); }
+  int barHeight() const { return rows && rows->isVisibleTo(this) ? rows->rowsHeight() : bar->sizeHint().height(); }
   QTabBar* bar;
   QFrame* panel;
+  TabRows* rows = nullptr;
 
  protected:
-  void resizeEvent(QResizeEvent*) override {
-    int h = barHeight();
+  void resizeEvent(QResizeEvent*) override { arrange(); }
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::FontChange) arrange();
+    QWidget::changeEvent(event);
+  }
+
+ private:
+  void arrange() {
+    const bool wrap = TabRows::needed(bar, width());
+    if (wrap && !rows) rows = new TabRows(bar, this);
+    if (rows) rows->setVisible(wrap);
+    bar->setVisible(!wrap);
+    if (rows) rows->resize(width(), rows->height());  // its rows follow from its width
+    const int h = barHeight();
     bar->setGeometry(0, 0, width(), h);
+    if (rows) rows->setGeometry(0, 0, width(), h);
     panel->setGeometry(0, h - 2, width(), height() - h + 2);
   }
 };
@@ -282,6 +298,8 @@ QWidget* FormWindow::create(Item& item, QWidget* parent) {
         auto* w = new QPlainTextEdit(parent);
         w->setVerticalScrollBarPolicy(tb.verticalScrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // The old desktop's fields set their text a pixel or two from the edge.
+        w->document()->setDocumentMargin(2);
         w->viewport()->installEventFilter(this);
         connect(w, &QPlainTextEdit::textChanged, this, [this, w, &tb] {
           if (form_ && !syncing_) tb.userEdit(toCrLf(w->toPlainText()));
@@ -412,7 +430,8 @@ void FormWindow::syncItem(Item& item) {
   if (w->isHidden() == c.visible()) w->setVisible(c.visible());
   if (w->isEnabled() != c.enabled()) w->setEnabled(c.enabled());
   const QFont f = qt::font(c.font());
-  if (w->font() != f) w->setFont(f);
+  // Set explicitly, so that a container's own font never reaches its controls.
+  if (!w->testAttribute(Qt::WA_SetFont) || w->font() != f) w->setFont(f);
 
   switch (c.kind()) {
     case Kind::Label: {
@@ -435,6 +454,8 @@ void FormWindow::syncItem(Item& item) {
           e->document()->setDefaultTextOption(option);
         }
         if (e->toPlainText() != t) e->setPlainText(t);
+        const qreal stops = tabStopDistance(c.font());
+        if (e->tabStopDistance() != stops) e->setTabStopDistance(stops);
         e->setReadOnly(tb.locked());
         const QFrame::Shape shape = tb.border() ? QFrame::StyledPanel : QFrame::NoFrame;
         if (e->frameShape() != shape) e->setFrameShape(shape);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
@@ -102,10 +103,24 @@ QFont font(const Font& f) {
     q.setFamilies({"Liberation Sans"});
   }
   q.setPointSizeF(f.size);
-  if (f.bold) q.setWeight(QFont::Bold);
+  // Every attribute set, so that nothing is taken over from the container.
+  if (f.bold) {
+    q.setWeight(QFont::Bold);
+  } else if (f.name != "Haettenschweiler") {
+    q.setWeight(QFont::Normal);
+  }
+  if (f.name != "Haettenschweiler") q.setStretch(QFont::Unstretched);
   q.setItalic(f.italic);
   q.setUnderline(f.underline);
   return q;
+}
+
+qreal tabStopDistance(const Font& f) {
+  // Fixedsys's characters are 120 twips wide; the fixed-pitch face that
+  // stands in for it is narrower, so its stops keep Fixedsys's spacing and
+  // tabbed columns stay under the headings drawn for them.
+  if (f.name == "Fixedsys") return 8 * 120 * dotsPerInch() / 1440.0;
+  return 8 * QFontMetricsF(font(f)).averageCharWidth();
 }
 
 QPixmap picture(const std::string& name, QSize size) {

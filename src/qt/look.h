@@ -22,6 +22,10 @@ double twips(int pixels);
 QColor color(Color c);
 QFont font(const Font& f);
 
+// The default tab stops of a multi-line field, in pixels: every eight average
+// characters of its font, as the old desktop set them.
+qreal tabStopDistance(const Font& f);
+
 // A picture of the design ("shell/logo.svg"), drawn at the given size; a
 // null pixmap when there is none.
 QPixmap picture(const std::string& name, QSize size);

@@ -3,6 +3,7 @@
 #include "multiaxis/fourth_axis.h"
 #include "multiaxis/lathe_drilling.h"
 #include "reference/conversions.h"
+#include "reference/reference_charts.h"
 #include "shell/about_box.h"
 #include "shell/notice_window.h"
 #include "speedfeed/material_database.h"
@@ -42,6 +43,7 @@ Form1::Form1(App& app) : Form(app, "Form1") {
   lathe.Click = [this] { this->app().show<Form22>(ShowMode::Modal); };
   Editor.Click = [this] { Editor_Click(); };
   Calculator.Click = [this] { Calculator_Click(); };
+  Ref.Click = [this] { this->app().show<Form23>(ShowMode::Modal); };
   Help.Click = [this] { this->app().show<Form7>(ShowMode::Modal); };
   Mach.Click = [this] { this->app().show<Form6>(ShowMode::Modal); };
   EXITOut.Click = [this] { EXITOut_Click(); };

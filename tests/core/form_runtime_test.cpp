@@ -131,6 +131,9 @@ TEST_F(Runtime, KeyHandlerSeesTheTextBeforeTheKey) {
   EXPECT_EQ(p.Text2.text(), "");
   p.Text3.userType('z', true);
   EXPECT_EQ(p.Text3.text(), "") << "a locked field takes no character";
+  p.Text3.setText("kept");
+  p.Text3.userEdit("");
+  EXPECT_EQ(p.Text3.text(), "kept") << "nor can the user delete its text";
 }
 
 TEST_F(Runtime, SkipOnFailureStepsKeepTheOldTextAndGoOn) {
