@@ -1,5 +1,7 @@
 #include "shell/main_window.h"
 
+#include "multiaxis/angle_head_window.h"
+
 namespace kestrova {
 
 Form1::Form1(App& app) : Form(app, "Form1") {
@@ -9,6 +11,7 @@ Form1::Form1(App& app) : Form(app, "Form1") {
       .backColor(colors::kGrey)
       .icon("shell/kestrova.svg")
       .pointer("shell/pointer.svg");
+  Univ.Click = [this] { this->app().show<Form30>(); };
   Editor.Click = [this] { Editor_Click(); };
   Calculator.Click = [this] { Calculator_Click(); };
   EXITOut.Click = [this] { EXITOut_Click(); };
