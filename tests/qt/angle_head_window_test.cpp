@@ -75,6 +75,10 @@ TEST_F(AngleHeadDesktop, CalculatorPageShowsTheComputedFieldsGreyAndBold) {
   EXPECT_FALSE(widget<QWidget>(f, f.Read)->isVisible());
   expectNothingClipped(f);
   screenshot(f, "Form30");
+  // The window's own icon is drawn from its picture.
+  ASSERT_FALSE(w->windowIcon().isNull());
+  EXPECT_TRUE(w->windowIcon().pixmap(64, 64).save(qEnvironmentVariable("KESTROVA_SCREENSHOTS", "screenshots") +
+                                                  "/Form30_icon.png"));
 }
 
 TEST_F(AngleHeadDesktop, ReadMeTabShowsTheReadMeText) {
