@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "multiaxis/angle_head_window.h"
 #include "multiaxis/fourth_axis.h"
 #include "multiaxis/lathe_drilling.h"
 #include "reference/conversions.h"
@@ -40,6 +41,7 @@ Form1::Form1(App& app) : Form(app, "Form1") {
   Bolt.Click = [this] { this->app().show<Form18>(); };
   Polygon.Click = [this] { this->app().show<Form19>(); };
   FourthAxis.Click = [this] { this->app().show<Fourth>(ShowMode::Modal); };
+  Univ.Click = [this] { this->app().show<Form30>(); };
   lathe.Click = [this] { this->app().show<Form22>(ShowMode::Modal); };
   Editor.Click = [this] { Editor_Click(); };
   Calculator.Click = [this] { Calculator_Click(); };

@@ -1,0 +1,97 @@
+// The fixed texts of the angle head window: its read-me page and the sample
+// listing its hidden listing field holds at design.
+#include "multiaxis/angle_head_window.h"
+
+namespace kestrova {
+
+const Text& Form30::angleHeadReadMe() {
+  static const Text text =
+      "UNIVERSAL ANGLE HEAD CALCULATIONS\r\n"
+      "\r\n"
+      "This page simplifies the calculations needed to run a manually positioned universal angle head "
+      "on a vertical or horizontal CNC machining center.\r\n"
+      "\r\n"
+      "The angle head is first positioned to 0\xB0" " and its tools are touched off for a tool length "
+      "offset, the same as for any standard tool. The angle head is then called in the NC program like "
+      "any standard tool, and the head is turned by hand to the angles this page gives.\r\n"
+      "\r\n"
+      "Press Calculate Coordinates to compute the missing angles or tool vectors and the NC code "
+      "coordinates from the fields below. Press Reset to clear the fields for a new calculation. The "
+      "numbered sections below describe each frame of the page.\r\n"
+      "\r\n"
+      "Here is an example for a machine using a FANUC control.\r\n"
+      "\r\n"
+      "...\r\n"
+      "G0 G91 G28 Z0. M9\r\n"
+      "G91 G28 A0 B0\r\n"
+      "T1 M6 (DRILL DIA 0.625)\r\n"
+      "G0 G90 G54 X7.06 Y2. A0. B36.8699\r\n"
+      "G43 Z0.5 H1 M8\r\n"
+      "...\r\n"
+      "\r\n"
+      "1) Known Data\r\n"
+      "Select the data that is known: either the X, Y, Z CL coordinates and the required angles, or "
+      "the X, Y, Z CL coordinates and the required tool vectors I, J, K. The fields of the other side "
+      "are computed.\r\n"
+      "\r\n"
+      "2) Axis Designation\r\n"
+      "The first letter address designates the primary axis of rotation and the second letter address "
+      "designates the secondary axis of rotation. The primary axis rotates without regard to the "
+      "secondary axis, while the secondary angle depends on where the primary axis stands. Each axis "
+      "designation uses different mathematics, so select the one that matches the angle head.\r\n"
+      "Axis addressing follows EIA/ISO, looking down the positive axis towards the origin:\r\n"
+      "A-axis rotates in the plus direction CCW about (parallel to) the X-axis.\r\n"
+      "B-axis rotates in the plus direction CCW about (parallel to) the Y-axis.\r\n"
+      "C-axis rotates in the plus direction CCW about (parallel to) the Z-axis.\r\n"
+      "\r\n"
+      "3) Pivot Distance\r\n"
+      "The established distance from the face of the angle head to its center of rotation. It is a "
+      "fixed dimension of the angle head.\r\n"
+      "\r\n"
+      "4) Tool Gauge Length\r\n"
+      "The measured distance from the face of the angle head to the tip of the tool. The total gauge "
+      "length is the sum of the pivot distance and the tool gauge length.\r\n"
+      "\r\n"
+      "5) Vectors\r\n"
+      "Enter the tool vectors I, J, K when they are known. The tool vector must be a unit vector: its "
+      "length must be 1.000.\r\n"
+      "\r\n"
+      "6) Angles\r\n"
+      "Enter the head angles when they are known, in degrees. The two labels follow the axis designation.\r\n"
+      "\r\n"
+      "7) CL Coordinates\r\n"
+      "Enter where the tip of the tool is required to be. CL is short for CenterLine-TipOfTool.\r\n"
+      "\r\n"
+      "8) NC Code Coordinates\r\n"
+      "On a machine without an articulating head, X and Y are the spindle center line and Z is set to "
+      "the tip of the tool. With an angle head, X, Y and Z are the center of rotation of the angle "
+      "head, and these are the coordinates the NC program must address.\r\n"
+      "\r\n"
+      "9) Output Type\r\n"
+      "A linearized canned cycle is written as ISO G-code or APT-CL. G-code is written in NC code "
+      "coordinates with the head angles, APT-CL in CL coordinates with the tool vector.\r\n"
+      "\r\n"
+      "10) Canned Cycle Type\r\n"
+      "Select the canned cycle and enter its parameters: the cycle depth, the peck depth (for the chip "
+      "break and deep hole cycles), the R-plane clearance and the feed rate. Linearize Cycle writes "
+      "the cycle as plain moves along the tool axis and shows the listing.\r\n";
+  return text;
+}
+
+const Text& Form30::angleHeadSampleListing() {
+  static const Text text =
+      "G0 X7.0600 Y2.0000 Z1.0800 A0.0000 B36.8699\r\n"
+      "G1 X7.0120 Y2.0000 Z1.0160 F10.00\r\n"
+      "G0 X7.0600 Y2.0000 Z1.0800\r\n"
+      "G0 X7.0240 Y2.0000 Z1.0320\r\n"
+      "G1 X6.9760 Y2.0000 Z0.9680 F10.00\r\n"
+      "G0 X7.0600 Y2.0000 Z1.0800\r\n"
+      "G0 X6.9880 Y2.0000 Z0.9840\r\n"
+      "G1 X6.9400 Y2.0000 Z0.9200 F10.00\r\n"
+      "G0 X7.0600 Y2.0000 Z1.0800\r\n"
+      "G0 X6.9520 Y2.0000 Z0.9360\r\n"
+      "G0 X7.0600 Y2.0000 Z1.0800\r\n";
+  return text;
+}
+
+}  // namespace kestrova

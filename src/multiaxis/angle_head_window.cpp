@@ -1,0 +1,310 @@
+#include "multiaxis/angle_head_window.h"
+
+#include "core/services.h"
+
+namespace kestrova {
+namespace {
+
+constexpr const char* kFive = "#0.00000";
+constexpr const char* kFour = "#0.0000";
+constexpr const char* kInvalidVector = "Invalid Vector Data!";
+
+// A working value that is exactly 0 where the calculation divides by it, or
+// takes its angle, is replaced by this.
+constexpr double kZeroGuard = 1E-8;
+
+// The given side of the window is editable in the window colour and plain
+// type; the computed side is disabled, grey and bold.
+void showGiven(TextBox& field) {
+  field.setBackColor(colors::kWindow);
+  field.setEnabled(true);
+  field.setFontBold(false);
+}
+
+void showComputed(TextBox& field) {
+  field.setBackColor(colors::kGrey);
+  field.setEnabled(false);
+  field.setFontBold(true);
+}
+
+}  // namespace
+
+Form30::Form30(App& app) : Form(app, "Form30") {
+  design().caption("Universal Angle Head Calculations").clientSize(6870, 6255).icon("multiaxis/angle_head.svg");
+  Command10.Click = [this] { Command10_Click(); };
+  Command3.Click = [this] { Command3_Click(); };
+  Command4.Click = [this] { Command4_Click(); };
+  Option1.Click = [this] { Option1_Click(); };
+  Option2.Click = [this] { Option2_Click(); };
+  Option3.Click = [this] { Option3_Click(); };
+  Option4.Click = [this] { Option4_Click(); };
+  Option12.Click = [this] { Option12_Click(); };
+  Option13.Click = [this] { Option13_Click(); };
+  Option5.Click = [this] { Option5_Click(); };
+  Option6.Click = [this] { Option6_Click(); };
+  Option7.Click = [this] { Option7_Click(); };
+  Option8.Click = [this] { Option8_Click(); };
+  Option9.Click = [this] { Option9_Click(); };
+  TabStrip1.Click = [this] { TabStrip1_Click(); };
+  Command1.Click = [this] { Command1_Click(); };
+  Command2.Click = [this] { Command2_Click(); };
+}
+
+// The load step empties the pivot distance and the sample listing of the
+// design too, so neither is ever shown; the cycle fields keep their texts.
+void Form30::Form_Load() {
+  place(Placement::TopCentre);
+  for (TextBox* t : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10, &Text11,
+                     &Text12, &Text16, &Text17}) {
+    t->setText("");
+  }
+  for (TextBox* t : {&Text10, &Text11, &Text12, &Text7, &Text8}) t->setBackColor(colors::kGrey);
+  Text7.setFontBold(true);
+  Text8.setFontBold(true);
+}
+
+// "Reset" empties the cycle fields too; their design values come back only
+// with a new opening of the window.
+void Form30::Command4_Click() {
+  for (TextBox* t : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10, &Text11,
+                     &Text12, &Text16, &Text17, &Text19, &Text20, &Text21, &Text22}) {
+    t->setText("");
+  }
+  angleFieldColours();
+}
+
+// The angle fields are grey while the tool vector is the given side, in the
+// window colour while the angles are.
+void Form30::angleFieldColours() {
+  if (Option1.value()) {
+    Text7.setBackColor(colors::kGrey);
+    Text8.setBackColor(colors::kGrey);
+  }
+  if (Option2.value()) {
+    Text7.setBackColor(colors::kWindow);
+    Text8.setBackColor(colors::kWindow);
+  }
+}
+
+// Known data: the vector side and the angle side swap between given and
+// computed; the gauge length, pivot distance and cycle fields stay.
+void Form30::emptyKnownData() {
+  for (TextBox* t : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text10, &Text11, &Text12}) {
+    t->setText("");
+  }
+}
+
+void Form30::Option1_Click() {
+  emptyKnownData();
+  showComputed(Text7);
+  showComputed(Text8);
+  showGiven(Text4);
+  showGiven(Text5);
+  showGiven(Text6);
+}
+
+void Form30::Option2_Click() {
+  emptyKnownData();
+  showGiven(Text7);
+  showGiven(Text8);
+  showComputed(Text4);
+  showComputed(Text5);
+  showComputed(Text6);
+}
+
+// Axis designation: the angle labels and the second known data option follow
+// the designation's letters (without the design caption's trailing blank);
+// nothing is emptied or recomputed.
+void Form30::angleLetters(const Text& first, const Text& second) {
+  Label7.setCaption(first);
+  Label8.setCaption(second);
+  Option2.setCaption("X,Y,Z," + first + "," + second);
+}
+
+void Form30::Option3_Click() { angleLetters("A", "B"); }
+
+void Form30::Option4_Click() { angleLetters("A", "B"); }
+
+void Form30::Option12_Click() { angleLetters("B", "C"); }
+
+void Form30::Option13_Click() { angleLetters("A", "C"); }
+
+// Only the peck cycles use the peck depth; the field keeps its text either way.
+void Form30::peckDepthUsable(bool usable) {
+  Label13.setEnabled(usable);
+  Text20.setEnabled(usable);
+}
+
+void Form30::Option5_Click() { peckDepthUsable(false); }
+
+void Form30::Option6_Click() { peckDepthUsable(true); }
+
+void Form30::Option7_Click() { peckDepthUsable(true); }
+
+void Form30::Option8_Click() { peckDepthUsable(false); }
+
+void Form30::Option9_Click() { peckDepthUsable(false); }
+
+void Form30::TabStrip1_Click() {
+  if (TabStrip1.selectedItem() == 1) {
+    Calc.setVisible(true);
+    Read.setVisible(false);
+  }
+  if (TabStrip1.selectedItem() == 2) {
+    Calc.setVisible(false);
+    Read.setVisible(true);
+  }
+}
+
+// The read-me text is editable: print and copy take it as the user left it.
+void Form30::Command1_Click() { plainTextPrint(app(), Text13.text()); }
+
+void Form30::Command2_Click() { clipboardCopy(app(), Text13.text()); }
+
+void Form30::Command10_Click() { coordinateCalculation(); }
+
+void Form30::invalidVector() { plainMessageBox(app(), kInvalidVector); }
+
+// The vector check: the length in three decimals must read back as exactly 1.
+bool Form30::lengthShowsOne(const ToolVector& v) const {
+  return lenient(format(sqrt((v.i * v.i + v.j * v.j) + v.k * v.k), "#0.000")) == 1;
+}
+
+// The head's centre of rotation lies at the total gauge length from the tool
+// tip along the tool vector; the NC program's Z is set to the tool tip.
+Form30::PointTexts Form30::ncCodeCoordinates(Num x, Num y, Num z, Num l, const ToolVector& v) const {
+  PointTexts nc;
+  nc.x = format(x + l * v.i, kFive);
+  nc.y = format(y + l * v.j, kFive);
+  nc.z = format((z + l * v.k) - l, kFive);
+  return nc;
+}
+
+// The angle colours, the "0" and "0.00000" fills and the re-shown gauge length
+// and pivot distance come before any check, so a refused vector still leaves
+// them changed.
+bool Form30::coordinateCalculation() {
+  angleFieldColours();
+  for (TextBox* t : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text22}) {
+    if (isEmpty(*t)) t->setText("0");
+  }
+  for (TextBox* t : {&Text4, &Text5, &Text6, &Text9, &Text16}) {
+    if (lenient(*t) == 0) t->setText("0.00000");
+  }
+  Text9.setText(format(lenient(Text9), kFive));
+  Text16.setText(format(lenient(Text16), kFive));
+  if (Option1.value()) {
+    if (!vectorGiven()) return false;
+  }
+  if (Option2.value()) anglesGiven();
+  Text7.setText(format(lenient(Text7), kFour));
+  Text8.setText(format(lenient(Text8), kFour));
+  return true;
+}
+
+// The tool vector is given: the two angles and the NC code coordinates.
+bool Form30::vectorGiven() {
+  const bool aroundC = Option12.value() || Option13.value();
+  const Num x = lenient(Text1);
+  const Num y = lenient(Text2);
+  const Num z = lenient(Text3);
+  ToolVector v{lenient(Text4), lenient(Text5), lenient(Text6)};
+  if (aroundC && (v.i + v.j) + v.k == 0) {
+    invalidVector();
+    return false;
+  }
+  if (!Option4.value() && v.i == 0) v.i = kZeroGuard;  // all but "B/A"
+  if (!Option3.value() && v.j == 0) v.j = kZeroGuard;  // all but "A/B"
+  if (v.k == 0) v.k = kZeroGuard;
+  if (!lengthShowsOne(v)) {
+    invalidVector();
+    return false;
+  }
+  const Num deg = 180 / Num(kPi12);
+  const Num rad = Num(kPi12) / 180;
+  const Num l = lenient(Text9) + lenient(Text16);
+  const PointTexts nc = ncCodeCoordinates(x, y, z, l, v);
+  Text first;
+  Text second;
+  if (!aroundC) {
+    // The derived arcsines of J and I, guarded against the divisor 0. A
+    // component a little above 1 in size that the vector check let pass (it
+    // rounds the length) has none: the calculation ends here, before any
+    // angle or NC code field is written.
+    Num sJ = sqrt(-v.j * v.j + 1);
+    Num sI = sqrt(-v.i * v.i + 1);
+    if (sJ == 0) sJ = kZeroGuard;
+    if (sI == 0) sI = kZeroGuard;
+    if (Option4.value()) {
+      first = format(-(deg * atan(v.j / sJ)), kFive);
+      second = format(deg * atan(v.i / v.k), kFive);
+    }
+    if (Option3.value()) {
+      second = format(deg * atan(v.i / sI), kFour);
+      first = format(-(deg * atan(v.j / v.k)), kFour);
+    }
+  }
+  if (aroundC) {
+    Num alpha = deg * atan(v.j / v.k);
+    Num beta = deg * atan(v.i / v.k);
+    if (alpha == 0) alpha = kZeroGuard;
+    Num cPrime = deg * atan(tan(rad * beta) / tan(rad * alpha));
+    if (Option13.value()) {
+      if (v.j < 0) beta = cPrime;
+      if (v.j > 0) beta = cPrime - 180;
+    }
+    if (Option12.value()) {
+      if (v.j < 0) beta = cPrime - 90;
+      if (v.j > 0) beta = cPrime + 90;
+    }
+    if (cPrime == 0) cPrime = kZeroGuard;
+    const Num pPrime = deg * atan(tan(rad * alpha) / cos(rad * cPrime));
+    if (v.k < 0) alpha = (pPrime - 180) * -1;
+    if (v.k > 0) alpha = -pPrime;
+    if (alpha > 180) alpha = alpha - 180;
+    if (alpha < 0) alpha = -alpha;
+    if (Option13.value()) {
+      first = numberText(alpha);
+      second = numberText(-beta);
+    }
+    if (Option12.value()) {
+      first = numberText(-alpha);
+      second = numberText(-beta);
+    }
+  }
+  Text10.setText(nc.x);
+  Text11.setText(nc.y);
+  Text12.setText(nc.z);
+  Text7.setText(first);
+  Text8.setText(second);
+  Text22.setText(format(lenient(Text22), "#0.00"));
+  return true;
+}
+
+// The angles are given: the tool vector and the NC code coordinates. Nothing
+// is refused here.
+void Form30::anglesGiven() {
+  const Num rad = Num(kPi12) / 180;
+  const Num l = lenient(Text9) + lenient(Text16);
+  const Num x = lenient(Text1);
+  const Num y = lenient(Text2);
+  const Num z = lenient(Text3);
+  const Num a1 = lenient(Text7) * rad;
+  const Num a2 = lenient(Text8) * rad;
+  ToolVector v;
+  if (Option3.value()) v = {sin(a2), -sin(a1) * cos(a2), cos(a1) * cos(a2)};
+  if (Option4.value()) v = {cos(a1) * sin(a2), -sin(a1), cos(a1) * cos(a2)};
+  if (Option12.value()) v = {cos(a2) * sin(a1), cos(a2) * (sin(a1) * tan(a2)), cos(a1)};
+  if (Option13.value()) v = {cos(a2) * (sin(a1) * tan(a2)), -(cos(a2) * sin(a1)), cos(a1)};
+  if ((Option3.value() || Option4.value()) && a1 > 0 && v.j > 0) v.j = -v.j;
+  const PointTexts nc = ncCodeCoordinates(x, y, z, l, v);
+  Text10.setText(nc.x);
+  Text11.setText(nc.y);
+  Text12.setText(nc.z);
+  Text4.setText(format(v.i, kFive));
+  Text5.setText(format(v.j, kFive));
+  Text6.setText(format(v.k, kFive));
+  Text22.setText(format(lenient(Text22), "#0.00"));
+}
+
+}  // namespace kestrova
