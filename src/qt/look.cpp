@@ -1,11 +1,14 @@
 #include "qt/look.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QStyleOptionGroupBox>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QSvgRenderer>
@@ -55,6 +58,50 @@ class ClassicStyle : public QProxyStyle {
     QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);
     if (type == CT_MenuBarItem) s.rwidth() -= 6;
     return s;
+  }
+
+  // Frames as the old desktop drew them: an etched line whose top runs
+  // through the middle of the caption, nothing filled inside.
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                       const QWidget* widget) const override {
+    const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (control != CC_GroupBox || !box) return QProxyStyle::subControlRect(control, option, sub, widget);
+    const QRect r = option->rect;
+    const int textHeight = option->fontMetrics.height();
+    switch (sub) {
+      case SC_GroupBoxFrame: return r.adjusted(0, textHeight / 2, 0, 0);
+      case SC_GroupBoxLabel: {
+        const int width = box->text.isEmpty() ? 0 : option->fontMetrics.horizontalAdvance(box->text) + 4;
+        return QRect(r.left() + 6, r.top(), std::min(width, std::max(0, r.width() - 8)), textHeight);
+      }
+      case SC_GroupBoxContents: return r.adjusted(2, textHeight, -2, -2);
+      default: return QRect();
+    }
+  }
+
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget) const override {
+    const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (control != CC_GroupBox || !box) {
+      QProxyStyle::drawComplexControl(control, option, painter, widget);
+      return;
+    }
+    const QRect frame = subControlRect(control, option, SC_GroupBoxFrame, widget);
+    const QRect label = subControlRect(control, option, SC_GroupBoxLabel, widget);
+    painter->save();
+    QRegion clip(option->rect);
+    if (!label.isEmpty()) clip -= label;
+    painter->setClipRegion(clip);
+    painter->setPen(QColor(128, 128, 128));
+    painter->drawRect(frame.adjusted(0, 0, -2, -2));
+    painter->setPen(QColor(255, 255, 255));
+    painter->drawRect(frame.adjusted(1, 1, -1, -1));
+    painter->restore();
+    if (!label.isEmpty()) {
+      const bool enabled = option->state & State_Enabled;
+      painter->setPen(box->palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+      painter->drawText(label, Qt::AlignCenter | Qt::TextShowMnemonic, box->text);
+    }
   }
 };
 
