@@ -202,20 +202,20 @@ class Runner {
     return f;
   }
 
-  Control* findControl(Form& f, const std::string& spec) {
-    std::string name = spec;
+  Control* findControl(Form& f, const std::string& wanted) {
+    std::string name = wanted;
     int index = -1;
-    std::size_t open = spec.find('(');
-    if (open != std::string::npos && spec.back() == ')') {
-      name = spec.substr(0, open);
-      index = std::stoi(spec.substr(open + 1, spec.size() - open - 2));
+    std::size_t open = wanted.find('(');
+    if (open != std::string::npos && wanted.back() == ')') {
+      name = wanted.substr(0, open);
+      index = std::stoi(wanted.substr(open + 1, wanted.size() - open - 2));
     }
     return f.findControl(name, index);
   }
 
-  Control& control(Form& f, const std::string& spec) {
-    Control* c = findControl(f, spec);
-    if (!c) failLine("window " + f.name() + " has no control " + spec);
+  Control& control(Form& f, const std::string& wanted) {
+    Control* c = findControl(f, wanted);
+    if (!c) failLine("window " + f.name() + " has no control " + wanted);
     return *c;
   }
 
