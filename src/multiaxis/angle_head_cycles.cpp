@@ -202,7 +202,10 @@ void Form30::straightCycle(const CyclePress& press, Cycle cycle, Output output) 
 // its own. The G-code listing's last line has no line end.
 void Form30::peckCycle(const CyclePress& press, Cycle cycle, Output output) {
   if (!unitVectorRecheck(press)) return;
-  const Num count = trunc((lenient(Text19) + lenient(Text21)) / (lenient(Text20) - kChipClearance));
+  // A peck depth of exactly the chip clearance advances nothing: no peck, the
+  // empty listing.
+  const Num advance = lenient(Text20) - kChipClearance;
+  const Num count = advance == 0 ? Num(0) : trunc((lenient(Text19) + lenient(Text21)) / advance);
   if (count > kMostPecks) return;
   const VectorTexts vt = output == Output::AptCl ? vectorTexts() : VectorTexts{};
   const ToolVector v = output == Output::AptCl ? ToolVector{strict(vt.i), strict(vt.j), strict(vt.k)} : press.vector;

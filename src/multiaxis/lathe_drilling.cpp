@@ -8,9 +8,9 @@ namespace {
 
 // The most peck passes one listing holds. A peck amount that would not take
 // the drill down to the depth within them (nothing, a negative peck, one too
-// small to lower the bottom, a hole of tens of thousands of pecks) writes no
-// listing.
-constexpr int kMostPasses = 10000;
+// small to lower the bottom, a hole of more than a hundred thousand pecks)
+// writes no listing.
+constexpr int kMostPasses = 100000;
 
 // The number after an address letter of the listing.
 Text nc(Num x) { return format(x, "#0.0000"); }
