@@ -54,7 +54,8 @@ class Calc2 : public SpeedFeedCalculator {
   TextBox& Text9 = field(Frame1, "Text9", 4980, 750, 1215).text("6.35");
   CommandButton& Command2 = button("Command2").in(Frame1).at(3060, 1110, 1815, 345).caption("Threads per Unit");
   TextBox& Text2 = field(Frame1, "Text2", 4980, 1140, 1215);
-  Label& Label3 = label("Label3").in(Frame1).at(3660, 1515, 615, 255).caption("Or").align(Align::Center);
+  Label& Label3 =
+      label("Label3").in(Frame1).at(3660, 1515, 615, 255).caption("Or").backColor(colors::kGrey).align(Align::Center);
   CommandButton& Command3 = button("Command3").in(Frame1).at(3060, 1830, 1815, 345).caption("Thread Pitch");
   TextBox& Text3 = field(Frame1, "Text3", 4980, 1860, 1215);
   Label& Label6 = fieldLabel(Frame1, "Label6", 3060, 2250, 1815, "Surface Speed FPM");

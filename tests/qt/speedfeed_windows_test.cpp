@@ -1,6 +1,8 @@
 // The speed and feed windows as the user sees them: each shown through the
 // real renderer over a small library of its own, a picture of each saved,
 // nothing clipped.
+#include <optional>
+
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -20,17 +22,23 @@
 namespace kestrova::qt {
 namespace {
 
-class SpeedFeedDesktop : public Desktop, protected scenario::FreshFolder {
+// The folder of its own is entered only once the desktop is set up, so the
+// pictures still go to the folder the tests started in.
+class SpeedFeedDesktop : public Desktop {
  protected:
   void SetUp() override {
     Desktop::SetUp();
-    put("material.ini",
+    folder_.emplace();
+    scenario::FreshFolder::put("material.ini",
         "\"Wrought Aluminum Alloys\",425,850,106,212,.006\r\n"
         "\"Brass\",300,600,75,150,.0038\r\n"
         "\"Tool Steels Type H(Molybdenum)\",30,105,23,79,.0014\r\n"
         "\"Graphite-High Abrasivity\",210,412.5,33.75,93.75,.008\r\n");
     startProgram(app);
   }
+
+ private:
+  std::optional<scenario::FreshFolder> folder_;
 };
 
 TEST_F(SpeedFeedDesktop, MillingDrillingCalculator) {
