@@ -88,14 +88,17 @@ void TextBox::userEdit(const Text& t) {
 }
 
 bool TextBox::userType(int keyAscii, bool replaceAll) {
+  using namespace keys;
+  // A control key that enters nothing is the field's own (copy, paste).
+  const bool own = keyAscii < 32 && keyAscii != kBackspace && keyAscii != kEnter && keyAscii != kEsc;
   if (replaceAll) setSelection(0, text_.size());
   userKeyPress(keyAscii);
-  if (!form().isOpen() || locked_) return true;
+  if (!form().isOpen() || locked_) return !own;
   // A handler that rewrote the field has also put the caret at its end.
   std::size_t at = selStart();
   const std::size_t length = selLength();
   Text t = text_;
-  if (keyAscii == keys::kBackspace) {
+  if (keyAscii == kBackspace) {
     if (length > 0) {
       t.erase(at, length);
     } else if (at > 0) {
@@ -103,7 +106,7 @@ bool TextBox::userType(int keyAscii, bool replaceAll) {
       at -= n;
       t.erase(at, n);
     }
-  } else if (keyAscii == keys::kEnter) {
+  } else if (keyAscii == kEnter) {
     if (!multiLine_) return true;
     t.replace(at, length, "\r\n");
     at += 2;
@@ -111,12 +114,19 @@ bool TextBox::userType(int keyAscii, bool replaceAll) {
     t.replace(at, length, 1, static_cast<char>(keyAscii));
     at += 1;
   } else {
-    return keyAscii == keys::kEsc;
+    return !own;
   }
-  userEdit(t);
-  // The caret stands after what the key entered, unless the change handler
-  // rewrote the field.
-  if (text_ == t) setSelection(at, 0);
+  // The caret stands after what the key entered while the change handler
+  // runs; a handler that rewrites the field puts it at the end.
+  form().app().userAction([&] {
+    if (t == text_) {
+      setSelection(at, 0);
+      return;
+    }
+    text_ = t;
+    setSelection(at, 0);
+    fire(Change);
+  });
   return true;
 }
 

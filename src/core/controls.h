@@ -180,6 +180,9 @@ class TextBox : public Control {
   // `selLength` long. Setting the text leaves the caret at its end.
   std::size_t selStart() const;
   std::size_t selLength() const;
+  // Whether the caret was placed since the text was last set (by the user,
+  // or by a key that entered the field); else it stands at the end.
+  bool caretPlaced() const { return selStart_ != Text::npos; }
   // The user places the caret or selects (no handler runs).
   void setSelection(std::size_t start, std::size_t length);
 
