@@ -728,10 +728,12 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (!form_) return QWidget::eventFilter(watched, event);
   if (event->type() == QEvent::KeyPress) {
     if (Item* item = itemOf(watched)) return handleKey(*item, static_cast<QKeyEvent*>(event));
-  } else if (event->type() == QEvent::FocusIn) {
-    // The desktop gave a widget the focus (a mouse press): the window keeps it.
+  } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) {
+    // The desktop gave a widget the focus, or a mouse press gives it (also
+    // in a window that is not active): the window keeps it.
     Item* item = itemOf(watched);
-    if (item && !syncing_ && form_->focused() != item->control) form_->userFocus(*item->control);
+    const bool takes = event->type() == QEvent::FocusIn || (item && (item->widget->focusPolicy() & Qt::ClickFocus));
+    if (item && takes && !syncing_ && form_->focused() != item->control) form_->userFocus(*item->control);
   } else if (event->type() == QEvent::MouseButtonRelease) {
     Item* item = itemOf(watched);
     if (item && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && item->control->Click) {
