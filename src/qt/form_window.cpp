@@ -417,6 +417,12 @@ void FormWindow::sync() {
   for (Item& i : items_) syncItem(i);
   syncMenus();
   syncFocus();
+  // A shown window that the form moved (the user's move) follows it.
+  const QPoint place(px(form_->left()), px(form_->top()));
+  if (isVisible() && place != placed_) {
+    move(place);
+    placed_ = place;
+  }
   syncing_ = false;
 }
 

@@ -187,6 +187,9 @@ TEST_F(Renderer, AWindowBroughtToTheFrontStaysWhereTheUserLeftIt) {
   w->move(40, 60);
   app.userAction([&] { app.show<Probe>(); });
   EXPECT_EQ(w->pos(), QPoint(40, 60));
+  // The form's own move takes the window with it.
+  p.userMove(1500, 750);
+  EXPECT_EQ(w->pos(), QPoint(100, 50));
 }
 
 TEST_F(Renderer, TabStripShowsTheFramesItsHandlerChooses) {
