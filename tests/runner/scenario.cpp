@@ -171,6 +171,29 @@ class Runner {
     failLine("not a whole number: " + s);
   }
 
+  // A number of twips, such as 2752.5.
+  double real(std::size_t i) {
+    const std::string& s = arg(i);
+    try {
+      return strict(s).value();
+    } catch (const StepFailure&) {
+    }
+    failLine("not a number: " + s);
+  }
+
+  // A key as `key` and `press` name it: enter, esc, backspace, space, tab,
+  // shift+tab or a character code.
+  int keyCode(std::size_t i, bool& shift) {
+    const std::string& k = arg(i);
+    shift = k == "shift+tab";
+    if (k == "enter") return keys::kEnter;
+    if (k == "esc") return keys::kEsc;
+    if (k == "backspace") return keys::kBackspace;
+    if (k == "space") return keys::kSpace;
+    if (k == "tab" || k == "shift+tab") return keys::kTab;
+    return number(i);
+  }
+
   static std::vector<std::string> split(const std::string& target) {
     std::vector<std::string> parts;
     std::string cur;
@@ -302,6 +325,7 @@ void Runner::execute(const Line& l) {
       f.userMenu(*m);
     } else if (cmd == "type") {
       auto& tb = as<TextBox>(actionControl(arg(1)), Kind::TextBox, "a field");
+      tb.form().userFocus(tb);
       const std::string& t = arg(2);
       if (t.empty()) {
         tb.userEdit("");
@@ -313,10 +337,18 @@ void Runner::execute(const Line& l) {
       }
     } else if (cmd == "key") {
       Control& c = actionControl(arg(1));
-      const std::string& k = arg(2);
-      int code = k == "enter" ? 13 : k == "esc" ? 27 : k == "backspace" ? 8 : k == "space" ? 32 : k == "tab" ? 9 : -2;
-      if (code == -2) code = number(2);
-      if (code != 9) c.form().userKey(c, code);
+      bool shift = false;
+      const int code = keyCode(2, shift);
+      c.form().userKey(c, code, shift);
+    } else if (cmd == "press") {
+      Form& f = usableForm(arg(1));
+      bool shift = false;
+      const int code = keyCode(2, shift);
+      if (!f.focused()) failLine("no control of " + f.name() + " has the focus");
+      f.userKey(code, shift);
+    } else if (cmd == "move") {
+      Form& f = usableForm(arg(1));
+      f.userMove(real(2), real(3));
     } else if (cmd == "click") {
       Control& c = actionControl(arg(1));
       c.userClick();
@@ -368,6 +400,16 @@ void Runner::expect(const Line& l) {
       checkText(arg(1), arg(2), f.caption());
       return;
     }
+    if (parts.size() == 2 && parts[1] == "position" && !findControl(f, "position")) {
+      const double x = real(2), y = real(3);
+      check(f.left() == x && f.top() == y, "position " + numberText(x) + " " + numberText(y),
+            numberText(f.left()) + " " + numberText(f.top()));
+      return;
+    }
+    if (parts.size() == 2 && parts[1] == "taskbar" && !findControl(f, "taskbar")) {
+      checkText(arg(1), arg(2), f.showInTaskbar() ? "1" : "0");
+      return;
+    }
     Control* c = findControl(f, parts[1]);
     if (!c) {
       MenuItem* m = f.findMenu(parts[1]);
@@ -409,6 +451,21 @@ void Runner::expect(const Line& l) {
     } else {
       failLine("unknown property " + prop);
     }
+  } else if (cmd == "expect-focus") {
+    auto parts = split(arg(1));
+    if (parts.size() != 2) failLine("expected WINDOW.CONTROL: " + arg(1));
+    Form& f = openForm(parts[0]);
+    Control& c = control(f, parts[1]);
+    const Control* has = f.focused();
+    check(has == &c, "the focus on " + arg(1), has ? f.name() + "." + has->fullName() : "no control focused");
+  } else if (cmd == "expect-on-screen") {
+    Form& f = openForm(arg(1));
+    const Size screen = host_.screenSize();
+    const bool on = f.left() >= 0 && f.top() >= 0 && f.left() + f.outerWidth() <= screen.width &&
+                    f.top() + f.outerHeight() <= screen.height;
+    check(on, arg(1) + " on the screen of " + numberText(screen.width) + " x " + numberText(screen.height),
+          "its frame at " + numberText(f.left()) + ", " + numberText(f.top()) + " size " +
+              numberText(f.outerWidth()) + " x " + numberText(f.outerHeight()));
   } else if (cmd == "expect-text") {
     auto parts = split(arg(1));
     if (parts.size() != 2) failLine("expected WINDOW.CONTROL: " + arg(1));
