@@ -145,7 +145,7 @@ void Calc2::Command6_Click() {
   const Text material = Option2.value() ? "HSS" : "CARBIDE";
   const Text thread = Option3.value() ? "THREADS PER INCH= " + Text2.text() + kCrLf + "THREAD PITCH= " + Text3.text()
                                       : "METRIC PITCH= " + Text3.text() + " mm";
-  postData(kDataFile, {"MATERIAL= ", lstTop.selectedText(), kCrLf,                              //
+  postData(app(), kDataFile, {"MATERIAL= ", lstTop.selectedText(), kCrLf,                              //
                        "SURFACE SPEED= ", Text4.text(), " SFM", kCrLf,                          //
                        "TAP MATERIAL= ", material, kCrLf,                                       //
                        "TAP DIAMETER= ", Text1.text(), " inches ", Text9.text(), " mm", kCrLf,  //
@@ -155,7 +155,7 @@ void Calc2::Command6_Click() {
                        " IPR", blanks(2), Text10.text(), " mmPR", kCrLf});
 }
 
-void Calc2::Command7_Click() { createNew(kDataFile); }
+void Calc2::Command7_Click() { createNew(app(), kDataFile); }
 
 void Calc2::CloseTap_Click() { close(); }
 

@@ -146,7 +146,7 @@ void Calc3::Command5_Click() { viewData(app(), kDataFile, "Turning Speed/Feed Da
 
 void Calc3::Command6_Click() {
   const Text material = Option2.value() ? "HSS" : "CARBIDE";
-  postData(kDataFile, {"MATERIAL= ", lstTop.selectedText(), kCrLf,                                          //
+  postData(app(), kDataFile, {"MATERIAL= ", lstTop.selectedText(), kCrLf,                                          //
                        "SURFACE SPEED= ", Text10.text(), " SFM", kCrLf,                                     //
                        "INSERT MATERIAL= ", material, kCrLf,                                                //
                        "NOMINAL STOCK DIAMETER= ", Text9.text(), " inches ", Text4.text(), " mm ", kCrLf,  //
@@ -156,7 +156,7 @@ void Calc3::Command6_Click() {
                        Text3.text(), " mmPM", blanks(2), Text2.text(), " mmPR", kCrLf});
 }
 
-void Calc3::Command7_Click() { createNew(kDataFile); }
+void Calc3::Command7_Click() { createNew(app(), kDataFile); }
 
 void Calc3::CloseTurn_Click() { close(); }
 
