@@ -37,16 +37,22 @@ Text reformatted(const Field& value, std::string_view mask) {
 
 bool holdsAny(const Text& t, std::string_view chars) { return t.find_first_of(chars) != Text::npos; }
 
-// What the field reader takes a field written without quotes to be: the
-// blanks at its ends dropped, a number when the strict reading accepts it.
-Field bare(Text t) {
-  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.erase(0, 1);
-  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.pop_back();
+// What a value means: the number its text shows, or the text itself,
+// exactly.
+Field meant(const Text& t) {
   try {
     return strict(t);
   } catch (const StepFailure&) {
     return t;
   }
+}
+
+// What the field reader takes a field written without quotes to be: the
+// blanks at its ends dropped, a number when the strict reading accepts it.
+Field bare(Text t) {
+  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.erase(0, 1);
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.pop_back();
+  return meant(t);
 }
 
 bool readsBareAs(const Text& t, const Field& value) {
@@ -54,16 +60,6 @@ bool readsBareAs(const Text& t, const Field& value) {
   const std::size_t first = t.find_first_not_of(" \t");
   if (first != Text::npos && t[first] == '"') return false;
   return bare(t) == value;
-}
-
-// What a reformatted value means: the number its text shows, or the text
-// itself, exactly.
-Field meant(const Text& t) {
-  try {
-    return strict(t);
-  } catch (const StepFailure&) {
-    return t;
-  }
 }
 
 // A value as the library stores it so that the field reader gives back
