@@ -143,6 +143,7 @@ DataFile::DataFile(const std::string& name, OpenMode mode) : name_(name) {
     return;
   }
   if (name.empty() || !mayWrite(name)) throw WriteFailure(name);
+  created_ = mode == OpenMode::Append && ::lstat(name.c_str(), &st) != 0;
   fd_ = openRegular(name, O_WRONLY | O_CREAT | (mode == OpenMode::Rewrite ? O_TRUNC : O_APPEND), st);
   if (fd_ < 0) throw WriteFailure(name);
   kept_ = mode == OpenMode::Rewrite ? 0 : static_cast<std::uintmax_t>(st.st_size);
@@ -167,6 +168,7 @@ void DataFile::put(const Text& t) {
   }
   ::close(fd_);
   fd_ = -1;
+  if (created_) ::unlink(name_.c_str());
   throw WriteFailure(name_);
 }
 

@@ -80,9 +80,9 @@ class TextReader {
 // Only regular files are opened: a named pipe, a device or a folder under a
 // data file's name counts as a file that cannot be read or written, and
 // opening it never waits. A file opened for writing that cannot take all of
-// a statement is cut back to the length it had when it was opened, so an
-// append leaves the records it had and never a half record, and the write
-// fails with WriteFailure.
+// a statement is cut back to the length it had when it was opened (an append
+// that made the file removes it again), so an append leaves the records it
+// had and never a half record, and the write fails with WriteFailure.
 class DataFile {
  public:
   // Opens `name` in the current folder; fails when it cannot (WriteFailure
@@ -114,6 +114,7 @@ class DataFile {
   int fd_ = -1;
   std::string name_;
   std::uintmax_t kept_ = 0;  // the length the file had when it was opened
+  bool created_ = false;     // an append that made the file
   TextReader in_;
 };
 

@@ -216,6 +216,8 @@ TEST_F(Files, AWriteThatDoesNotFitIsTakenBack) {
     EXPECT_THROW(f.writeLine({""}), WriteFailure) << "a file whose write failed takes nothing more";
   }
   EXPECT_EQ(get("log.SFD"), "one\r\n") << "cut back to the length it had when opened";
+  EXPECT_THROW(DataFile("new.SFD", OpenMode::Append).writeLine({"x"}), WriteFailure);
+  EXPECT_FALSE(fs::exists("new.SFD")) << "an append that made the file takes it away again";
   EXPECT_THROW(DataFile("log.SFD", OpenMode::Append).writeLine({"x"}), WriteFailure);
   {
     DataFile f("log.SFD", OpenMode::Rewrite);

@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FailedRewrite,
 // no temporary file is left behind.
 struct FullDiskCase {
   const char* what;
-  const char* before;
+  const char* before;  // nullptr: no library
   void (*operation)();
 };
 void PrintTo(const FullDiskCase& c, std::ostream* os) { *os << c.what; }
@@ -258,12 +258,20 @@ class FullDisk : public InFolder, public ::testing::WithParamInterface<FullDiskC
 
 TEST_P(FullDisk, LeavesTheOldLibraryOrTheWholeNewOne) {
   const FullDiskCase& c = GetParam();
-  put(kLibraryFile, c.before);
+  auto setUp = [&] {
+    std::remove(kLibraryFile);
+    if (c.before) put(kLibraryFile, c.before);
+  };
+  // What each leaves: the file's bytes, or nothing for no file.
+  auto library = [] { return fileExists(kLibraryFile) ? std::optional<std::string>(get(kLibraryFile)) : std::nullopt; };
+  setUp();
+  const std::optional<std::string> before = library();
   c.operation();
-  const std::string after = get(kLibraryFile);
-  ASSERT_NE(after, c.before);
-  for (std::uintmax_t room = 0; room <= after.size() + 1; ++room) {
-    put(kLibraryFile, c.before);
+  const std::optional<std::string> after = library();
+  ASSERT_TRUE(after);
+  ASSERT_NE(after, before);
+  for (std::uintmax_t room = 0; room <= after->size() + 1; ++room) {
+    setUp();
     limitDisk(room);
     bool failed = false;
     try {
@@ -273,8 +281,7 @@ TEST_P(FullDisk, LeavesTheOldLibraryOrTheWholeNewOne) {
       EXPECT_EQ(failure.file, kLibraryFile);
     }
     limitDisk(std::nullopt);
-    const std::string now = get(kLibraryFile);
-    EXPECT_EQ(now, failed ? c.before : after) << room << " bytes of room";
+    EXPECT_EQ(library(), failed ? before : after) << room << " bytes of room";
     EXPECT_FALSE(fileExists(kLibraryCopy)) << room << " bytes of room";
   }
 }
@@ -290,6 +297,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    }},
                       FullDiskCase{"a removal", kTwo, [] { rewriteLibrary("Bronze", nullptr); }},
                       FullDiskCase{"an add after a last line without its line end", kTwo,
+                                   [] { appendRecord("Copper", {"310", "600", "", "n/a", ".0041"}); }},
+                      FullDiskCase{"an add to no library", nullptr,
                                    [] { appendRecord("Copper", {"310", "600", "", "n/a", ".0041"}); }}));
 
 // ---- The scroll bar step.
