@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files.h"
 #include "core/host.h"
 
 namespace kestrova::scenario {
@@ -26,6 +27,9 @@ struct PrintJob {
 
 class HeadlessHost : public Host {
  public:
+  // A disk made full by the scenario is given back with the program.
+  ~HeadlessHost() override { limitDisk(std::nullopt); }
+
   // Called for a modal window that is not a box: runs the scenario's next
   // actions until the window has closed.
   std::function<void(Form&)> modalLoop;

@@ -1,6 +1,7 @@
 #include "runner/scenario.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -194,6 +195,15 @@ class Runner {
     return number(i);
   }
 
+  // Permission bits written in octal: 0600.
+  unsigned octal(std::size_t i) {
+    const std::string& s = arg(i);
+    if (s.empty() || s.size() > 4 || s.find_first_not_of("01234567") != std::string::npos) {
+      failLine("not octal permission bits: " + s);
+    }
+    return static_cast<unsigned>(std::stoul(s, nullptr, 8));
+  }
+
   static std::vector<std::string> split(const std::string& target) {
     std::vector<std::string> parts;
     std::string cur;
@@ -274,6 +284,9 @@ class Runner {
   }
 
   std::string readFile(const std::string& name, bool& exists) {
+    // A pipe or a folder under the name is no file to read (and would wait).
+    struct stat st {};
+    if (::stat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) failLine(name + " is not a regular file");
     std::ifstream in(name, std::ios::binary);
     exists = static_cast<bool>(in);
     std::ostringstream s;
@@ -303,6 +316,18 @@ void Runner::execute(const Line& l) {
     std::remove(arg(1).c_str());
   } else if (cmd == "readonly") {
     if (::chmod(arg(1).c_str(), 0444) != 0) failLine("cannot make " + arg(1) + " read-only");
+  } else if (cmd == "folder") {
+    if (::mkdir(arg(1).c_str(), 0755) != 0) failLine("cannot make the folder " + arg(1));
+  } else if (cmd == "link") {
+    std::remove(arg(1).c_str());
+    if (::symlink(arg(2).c_str(), arg(1).c_str()) != 0) failLine("cannot make the link " + arg(1));
+  } else if (cmd == "fifo") {
+    std::remove(arg(1).c_str());
+    if (::mkfifo(arg(1).c_str(), 0644) != 0) failLine("cannot make the pipe " + arg(1));
+  } else if (cmd == "mode") {
+    if (::chmod(arg(1).c_str(), octal(2)) != 0) failLine("cannot set the mode of " + arg(1));
+  } else if (cmd == "disk-full") {
+    limitDisk(arg(1) == "off" ? std::nullopt : std::optional<std::uintmax_t>(number(1)));
   } else if (cmd == "program") {
     host_.programs.insert(arg(1));
   } else if (cmd == "registry") {
@@ -499,6 +524,17 @@ void Runner::expect(const Line& l) {
     std::string content = readFile(arg(1), exists);
     if (!exists) failLine("expected the file " + arg(1) + ", it does not exist");
     checkText("file " + arg(1), joined(l.block, true, !noeol), content);
+  } else if (cmd == "expect-link") {
+    char target[4096];
+    const ssize_t n = ::readlink(arg(1).c_str(), target, sizeof target);
+    if (n < 0) failLine("expected " + arg(1) + " to be a link, it is not");
+    checkText("link " + arg(1), arg(2), std::string(target, static_cast<std::size_t>(n)));
+  } else if (cmd == "expect-mode") {
+    struct stat st {};
+    if (::stat(arg(1).c_str(), &st) != 0) failLine("expected the file " + arg(1) + ", it does not exist");
+    char seen[8];
+    std::snprintf(seen, sizeof seen, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+    check((st.st_mode & 07777) == octal(2), arg(2), seen);
   } else if (cmd == "expect-no-file") {
     bool exists = false;
     readFile(arg(1), exists);
