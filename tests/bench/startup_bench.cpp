@@ -136,23 +136,26 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == "bare") return bare(argc, argv, false);
   if (argc > 1 && std::string(argv[1]) == "label") return bare(argc, argv, true);
   if (argc > 1 && std::string(argv[1]) == "plain") return plain(argc, argv);
-  std::vector<double> app, plain, label;
+  std::vector<double> app, plain, label, menu;
   for (int i = 0; i < 10; ++i) {
     app.push_back(startOnce(argv[0], "program"));
     plain.push_back(startOnce(argv[0], "bare"));
     label.push_back(startOnce(argv[0], "label"));
+    menu.push_back(startOnce(argv[0], "plain"));
   }
-  for (const auto* v : {&app, &plain, &label}) {
+  for (const auto* v : {&app, &plain, &label, &menu}) {
     if (std::find(v->begin(), v->end(), -1.0) != v->end()) {
       std::printf("a start did not show its window\n");
       return 1;
     }
   }
-  const double a = median(app), b = median(plain), c = median(label);
+  const double a = median(app), b = median(plain), c = median(label), d = median(menu);
   std::printf("main window shown:        %.1f ms (median of 10)\n", a * 1000);
   std::printf("bare Qt window:           %.1f ms (median of 10)\n", b * 1000);
   std::printf("bare window with a label: %.1f ms (median of 10)\n", c * 1000);
+  std::printf("plain window with a menu:  %.1f ms (median of 10)\n", d * 1000);
   std::printf("ratio to the bare window: %.2f\n", a / b);
   std::printf("ratio to the label:       %.2f\n", a / c);
+  std::printf("ratio to the plain window: %.2f\n", a / d);
   return 0;
 }
