@@ -24,113 +24,113 @@ void Form9::Command1_Click() {
   callsPending_ = 0;
 
   if (test([&] { return given(Text1) && given(Text2) && given(Text3); })) {
-    Case1();
-    CheckTriangle();
-    FormatFields();
+    case1();
+    checkTriangle();
+    formatFields();
     return;
   } else if (test([&] { return given(Text1) && given(Text2) && given(Text6); })) {
     // Case 2: a and b with the included angle C.
-    TwoSidesAndIncludedAngle(Text1, Text2, Text6, Text3, Text4, Text5, Text4, Text6);
-    CheckTriangle();
-    FormatFields();
+    twoSidesAndIncludedAngle(Text1, Text2, Text6, Text3, Text4, Text5, Text4, Text6);
+    checkTriangle();
+    formatFields();
     return;
   } else if (test([&] { return given(Text1) && given(Text3) && given(Text5); })) {
     // Case 3: a and c with the included angle B.
-    TwoSidesAndIncludedAngle(Text1, Text3, Text5, Text2, Text4, Text6, Text4, Text5);
-    CheckTriangle();
-    FormatFields();
+    twoSidesAndIncludedAngle(Text1, Text3, Text5, Text2, Text4, Text6, Text4, Text5);
+    checkTriangle();
+    formatFields();
     return;
   } else if (test([&] { return given(Text2) && given(Text3) && given(Text4); })) {
     // Case 4: b and c with the included angle A.
-    TwoSidesAndIncludedAngle(Text2, Text3, Text4, Text1, Text5, Text6, Text4, Text5);
-    CheckTriangle();
-    FormatFields();
+    twoSidesAndIncludedAngle(Text2, Text3, Text4, Text1, Text5, Text6, Text4, Text5);
+    checkTriangle();
+    formatFields();
     return;
   } else if (test([&] { return given(Text1) && given(Text2) && given(Text4); })) {
-    Case5();
-    CheckTriangle();
-    FormatFields();
+    case5();
+    checkTriangle();
+    formatFields();
     return;
   } else if (test([&] { return given(Text1) && given(Text2) && given(Text5); })) {
-    Case6();
-    CheckTriangle();
-    FormatFields();
+    case6();
+    checkTriangle();
+    formatFields();
     return;
   } else if (test([&] { return given(Text2) && given(Text3) && given(Text5); })) {
-    Case7();
-    CheckTriangle();
-    FormatFields();
+    case7();
+    checkTriangle();
+    formatFields();
     return;
   } else if (test([&] { return given(Text2) && given(Text3) && given(Text6); })) {
-    Case8();
-    CheckTriangle();
-    FormatFields();
+    case8();
+    checkTriangle();
+    formatFields();
     return;
   } else if (test([&] { return given(Text1) && given(Text3) && given(Text4); })) {
-    Case9();
-    FormatFields();
-    CheckTriangle();
+    case9();
+    formatFields();
+    checkTriangle();
     return;
   } else if (test([&] { return given(Text1) && given(Text3) && given(Text6); })) {
-    Case10();
-    FormatFields();
-    CheckTriangle();
+    case10();
+    formatFields();
+    checkTriangle();
     return;
   } else if (test([&] { return given(Text1) && given(Text4) && given(Text5); })) {
-    Case11();
-    CheckTriangle();
-    FormatFields();
+    case11();
+    checkTriangle();
+    formatFields();
     return;
   } else if (test([&] { return given(Text1) && given(Text5) && given(Text6); })) {
-    Case12();
-    CheckTriangle();
-    FormatFields();
+    case12();
+    checkTriangle();
+    formatFields();
     return;
   } else if (test([&] { return given(Text1) && given(Text4) && given(Text6); })) {
-    Case13();
-    CheckTriangle();
-    FormatFields();
+    case13();
+    checkTriangle();
+    formatFields();
     return;
   } else if (test([&] { return given(Text2) && given(Text4) && given(Text5); })) {
-    Case14();
-    CheckTriangle();
-    FormatFields();
+    case14();
+    checkTriangle();
+    formatFields();
     return;
   } else if (test([&] { return given(Text2) && given(Text5) && given(Text6); })) {
-    Case15();
-    CheckTriangle();
-    FormatFields();
+    case15();
+    checkTriangle();
+    formatFields();
     return;
   } else if (test([&] { return given(Text2) && given(Text4) && given(Text6); })) {
-    Case16();
-    CheckTriangle();
-    FormatFields();
+    case16();
+    checkTriangle();
+    formatFields();
     return;
   } else if (test([&] { return given(Text3) && given(Text4) && given(Text5); })) {
-    Case17();
-    CheckTriangle();
-    FormatFields();
+    case17();
+    checkTriangle();
+    formatFields();
     return;
   } else if (test([&] { return given(Text3) && given(Text5) && given(Text6); })) {
-    Case18();
-    CheckTriangle();
-    FormatFields();
+    case18();
+    checkTriangle();
+    formatFields();
     return;
   } else if (test([&] { return given(Text3) && given(Text4) && given(Text6); })) {
-    Case19();
-    CheckTriangle();
-    FormatFields();
+    case19();
+    checkTriangle();
+    formatFields();
     return;
   }
   // Too little data, or the three angles alone: the check rejects it.
-  CheckTriangle();
+  checkTriangle();
 }
 
 // Case 1, three sides: the law of cosines for A, the law of sines for B,
 // and C the rest of 180. The arcsine gives B acute; the squares of the
 // sides tell whether B is acute, right or obtuse. Where they cannot be
 // worked out, the acute arcsine stands.
-void Form9::Case1() {
+void Form9::case1() {
   step([&] { X = roundTrip(((sq(Text2) + sq(Text3)) - sq(Text1)) / ((2 * lenient(Text2)) * lenient(Text3))); });
   step([&] { Text4.setText(numberText(atan(-X / sqrt(1 - X * X)) * R + 2 * atan(1) * R)); });
   step([&] { Y = roundTrip((strict(Text2) * sinOf(Text4)) / lenient(Text1)); });
@@ -150,7 +150,7 @@ void Form9::Case1() {
 // quadrant by the sign of that divisor: a divisor of 0 makes P a right
 // angle, a negative one an obtuse angle. Where the divisor cannot be worked
 // out, the plain arctangent stands (and fails the same way).
-void Form9::TwoSidesAndIncludedAngle(TextBox& p, TextBox& q, TextBox& G, TextBox& r, TextBox& P, TextBox& third,
+void Form9::twoSidesAndIncludedAngle(TextBox& p, TextBox& q, TextBox& G, TextBox& r, TextBox& P, TextBox& third,
                                      TextBox& first, TextBox& second) {
   step([&] { r.setText(numberText(sqrt((sq(p) + sq(q)) - roundTrip(((2 * lenient(p)) * lenient(q)) * cosOf(G))))); });
   if (test([&] { return includedDivisor(p, q, G) > 0; })) {
@@ -165,7 +165,7 @@ void Form9::TwoSidesAndIncludedAngle(TextBox& p, TextBox& q, TextBox& G, TextBox
 
 // Case 5: a, b and A. Where the arcsine leaves no Angle B, the right-angle
 // fallback takes the arccosine of a / b and adds A.
-void Form9::Case5() {
+void Form9::case5() {
   step([&] { X = roundTrip(strict(Text2) * sinOf(Text4)) / lenient(Text1); });
   step([&] { Text5.setText(numberText(asinDeg(X))); });
   if (test([&] { return strict(Text5) == 0; })) {
@@ -177,7 +177,7 @@ void Form9::Case5() {
 }
 
 // Case 6: a, b and B.
-void Form9::Case6() {
+void Form9::case6() {
   step([&] { X = roundTrip(strict(Text1) * sinOf(Text5)) / lenient(Text2); });
   step([&] { Text4.setText(numberText(asinDeg(X))); });
   step([&] { Text6.setText(numberText(thirdAngle(Text4, Text5))); });
@@ -186,7 +186,7 @@ void Form9::Case6() {
 
 // Case 7: b, c and B. Where the arcsine leaves no Angle C, the reciprocal
 // fallback takes the arcsine of b / (c sin B).
-void Form9::Case7() {
+void Form9::case7() {
   step([&] { X = roundTrip(strict(Text3) * sinOf(Text5)) / lenient(Text2); });
   step([&] { Text6.setText(numberText(asinDeg(X))); });
   if (test([&] { return strict(Text6) == 0; })) {
@@ -199,7 +199,7 @@ void Form9::Case7() {
 }
 
 // Case 8: b, c and C.
-void Form9::Case8() {
+void Form9::case8() {
   step([&] { X = roundTrip(strict(Text2) * sinOf(Text6)) / lenient(Text3); });
   step([&] { Text5.setText(numberText(asinDeg(X))); });
   step([&] { Text4.setText(numberText(thirdAngle(Text6, Text5))); });
@@ -207,72 +207,72 @@ void Form9::Case8() {
 }
 
 // Case 9: a, c and A.
-void Form9::Case9() {
+void Form9::case9() {
   step([&] { sideRatio = lenient(Text1) / lenient(Text3); });
-  GoSub(&Form9::OppositeAngleC);
+  goSub(&Form9::oppositeAngleC);
   step([&] { Text5.setText(numberText(thirdAngle(Text4, Text6))); });
   step([&] { Text2.setText(numberText(sinesQuotient(Text1, Text4, Text5))); });
 }
 
 // Case 10: a, c and C.
-void Form9::Case10() {
+void Form9::case10() {
   step([&] { sideRatio = lenient(Text1) / lenient(Text3); });
-  GoSub(&Form9::OppositeAngleA);
+  goSub(&Form9::oppositeAngleA);
   step([&] { Text5.setText(numberText(thirdAngle(Text4, Text6))); });
   step([&] { Text2.setText(numberText(sinesQuotient(Text1, Text4, Text5))); });
 }
 
 // Cases 11 to 19: one side and two angles.
-void Form9::Case11() {
+void Form9::case11() {
   step([&] { Text2.setText(numberText(sinesProduct(Text1, Text5, Text4))); });
   step([&] { Text6.setText(numberText(thirdAngle(Text4, Text5))); });
   step([&] { Text3.setText(numberText(sinesProduct(Text1, Text6, Text4))); });
 }
 
-void Form9::Case12() {
+void Form9::case12() {
   step([&] { Text4.setText(numberText(thirdAngle(Text5, Text6))); });
   step([&] { Text2.setText(numberText(sinesQuotient(Text1, Text4, Text5))); });
   step([&] { Text3.setText(numberText(sinesQuotient(Text1, Text4, Text6))); });
 }
 
-void Form9::Case13() {
+void Form9::case13() {
   step([&] { Text5.setText(numberText(thirdAngle(Text4, Text6))); });
   step([&] { Text2.setText(numberText(sinesQuotient(Text1, Text4, Text5))); });
   step([&] { Text3.setText(numberText(sinesQuotient(Text1, Text4, Text6))); });
 }
 
-void Form9::Case14() {
+void Form9::case14() {
   step([&] { Text6.setText(numberText(thirdAngle(Text4, Text5))); });
   step([&] { Text3.setText(numberText(sinesQuotient(Text2, Text5, Text6))); });
   step([&] { Text1.setText(numberText(sinesQuotient(Text2, Text5, Text4))); });
 }
 
-void Form9::Case15() {
+void Form9::case15() {
   step([&] { Text4.setText(numberText(thirdAngle(Text5, Text6))); });
   step([&] { Text3.setText(numberText(sinesQuotient(Text2, Text5, Text6))); });
   step([&] { Text1.setText(numberText(sinesQuotient(Text2, Text5, Text4))); });
 }
 
-void Form9::Case16() {
+void Form9::case16() {
   step([&] { Text5.setText(numberText(thirdAngle(Text4, Text6))); });
   step([&] { Text3.setText(numberText(sinesQuotient(Text2, Text5, Text6))); });
   step([&] { Text1.setText(numberText(sinesQuotient(Text2, Text5, Text4))); });
 }
 
 // Cases 17 to 19 find b from c, then a from b as just written.
-void Form9::Case17() {
+void Form9::case17() {
   step([&] { Text6.setText(numberText(thirdAngle(Text4, Text5))); });
   step([&] { Text2.setText(numberText(sinesQuotient(Text3, Text6, Text5))); });
   step([&] { Text1.setText(numberText(sinesQuotient(Text2, Text5, Text4))); });
 }
 
-void Form9::Case18() {
+void Form9::case18() {
   step([&] { Text4.setText(numberText(thirdAngle(Text5, Text6))); });
   step([&] { Text2.setText(numberText(sinesQuotient(Text3, Text6, Text5))); });
   step([&] { Text1.setText(numberText(sinesQuotient(Text2, Text5, Text4))); });
 }
 
-void Form9::Case19() {
+void Form9::case19() {
   step([&] { Text5.setText(numberText(thirdAngle(Text4, Text6))); });
   step([&] { Text2.setText(numberText(sinesQuotient(Text3, Text6, Text5))); });
   step([&] { Text1.setText(numberText(sinesQuotient(Text2, Text5, Text4))); });
@@ -281,7 +281,7 @@ void Form9::Case19() {
 // Angle C of case 9, from the sine c sin A / a rounded to five decimals,
 // by which of a and c is the longer and whether A is a right angle. Where
 // A faces the shorter side the acute angle is written.
-void Form9::OppositeAngleC() {
+void Form9::oppositeAngleC() {
   if (test([&] { return roundTrip(sideRatio) < 1 && lenient(Text4) != 90; })) {
     step([&] { X = strict(format(roundTrip(strict(Text3) * sinOf(Text4)) / lenient(Text1), "#0.00000")); });
     step([&] { Text6.setText(numberText(asinDeg(X))); });
@@ -292,12 +292,12 @@ void Form9::OppositeAngleC() {
     step([&] { X = strict(format(roundTrip(sinOf(Text4) / strict(Text1)) * lenient(Text3), "#0.00000")); });
     step([&] { Text6.setText(numberText(asinDeg(X))); });
   }
-  step([&] { Return(); });
+  step([&] { returnFromSub(); });
 }
 
 // Angle A of case 10, from the sine a sin C / c rounded to five decimals.
 // Where C faces the shorter side the acute angle is written.
-void Form9::OppositeAngleA() {
+void Form9::oppositeAngleA() {
   if (test([&] { return roundTrip(sideRatio) < 1 && lenient(Text6) != 90; })) {
     step([&] { X = strict(format(roundTrip(strict(Text1) * sinOf(Text6)) / lenient(Text3), "#0.00000")); });
     step([&] { Text4.setText(numberText(asinDeg(X))); });
@@ -308,15 +308,15 @@ void Form9::OppositeAngleA() {
     step([&] { X = strict(format(roundTrip(strict(Text1) * sinOf(Text6)) / lenient(Text3), "#0.00000")); });
     step([&] { Text4.setText(numberText(asinDeg(X))); });
   }
-  step([&] { Return(); });
+  step([&] { returnFromSub(); });
 }
 
-void Form9::GoSub(void (Form9::*subroutine)()) {
+void Form9::goSub(void (Form9::*subroutine)()) {
   ++callsPending_;
   (this->*subroutine)();
 }
 
-void Form9::Return() {
+void Form9::returnFromSub() {
   if (callsPending_ == 0) fail();
   --callsPending_;
 }
@@ -333,9 +333,9 @@ void Form9::Command2_Click() {
 
 void Form9::Help2_Click() { app().show<Form10>(ShowMode::Modal); }
 
-void Form9::CheckTriangle() { triangleDataCheck(app(), {Text1, Text2, Text3, Text4, Text5, Text6}, ""); }
+void Form9::checkTriangle() { triangleDataCheck(app(), {Text1, Text2, Text3, Text4, Text5, Text6}, ""); }
 
-void Form9::FormatFields() {
+void Form9::formatFields() {
   step([&] { formatFiveDecimals(Text1); });
   step([&] { formatFiveDecimals(Text2); });
   step([&] { formatFiveDecimals(Text3); });

@@ -31,16 +31,16 @@ void Form5::Command1_Click() {
     // Case 1: three sides. Side C is kept as it stands.
     step([&] { Text4.setText(numberText(atan(strict(Text1) / strict(Text2)) * k)); });
     step([&] { Text5.setText(numberText(atan(strict(Text2) / strict(Text1)) * k)); });
-    CheckTriangle();
-    FormatFields();
+    checkTriangle();
+    formatFields();
     return;
   } else if (test([&] { return given(Text1) && given(Text2) && isEmpty(Text3); })) {
     // Case 2: the two legs.
     step([&] { Text3.setText(numberText(sqrt(abs(strict(Text1) * strict(Text1) + strict(Text2) * strict(Text2))))); });
     step([&] { Text4.setText(numberText(atan(strict(Text1) / strict(Text2)) * k)); });
     step([&] { Text5.setText(numberText(atan(strict(Text2) / strict(Text1)) * k)); });
-    CheckTriangle();
-    FormatFields();
+    checkTriangle();
+    formatFields();
     return;
   } else if (test([&] { return given(Text1) && given(Text3) && isEmpty(Text2); })) {
     // Case 3: leg A and the hypotenuse.
@@ -48,8 +48,8 @@ void Form5::Command1_Click() {
     step([&] { X = roundTrip(strict(Text1) / strict(Text3)); });
     step([&] { Text4.setText(numberText(atan(X / sqrt(-X * X + 1)) * k)); });
     step([&] { Text5.setText(numberText(atan(-X / sqrt(-X * X + 1)) * k + k * atan(1) * 2)); });
-    CheckTriangle();
-    FormatFields();
+    checkTriangle();
+    formatFields();
     return;
   } else if (test([&] { return given(Text2) && given(Text3) && isEmpty(Text1); })) {
     // Case 4: leg B and the hypotenuse.
@@ -57,60 +57,60 @@ void Form5::Command1_Click() {
     step([&] { X = roundTrip(strict(Text2) / strict(Text3)); });
     step([&] { Text4.setText(numberText(atan(-X / sqrt(-X * X + 1)) * k + k * atan(1) * 2)); });
     step([&] { Text5.setText(numberText(atan(X / sqrt(-X * X + 1)) * k)); });
-    CheckTriangle();
-    FormatFields();
+    checkTriangle();
+    formatFields();
     return;
   } else if (test([&] { return given(Text1) && given(Text4); })) {
     // Case 5: Side A and Angle A.
     step([&] { Text2.setText(numberText(strict(Text1) / tan(strict(Text4) * r))); });
     step([&] { Text3.setText(numberText(strict(Text1) / sin(strict(Text4) * r))); });
     step([&] { Text5.setText(numberText(90 - lenient(Text4))); });
-    CheckTriangle();
-    FormatFields();
+    checkTriangle();
+    formatFields();
     return;
   } else if (test([&] { return given(Text1) && given(Text5); })) {
     // Case 6: Side A and Angle B.
     step([&] { Text2.setText(numberText(strict(Text1) * tan(strict(Text5) * r))); });
     step([&] { Text3.setText(numberText(strict(Text1) / cos(strict(Text5) * r))); });
     step([&] { Text4.setText(numberText(90 - lenient(Text5))); });
-    CheckTriangle();
-    FormatFields();
+    checkTriangle();
+    formatFields();
     return;
   } else if (test([&] { return given(Text2) && given(Text4); })) {
     // Case 7: Side B and Angle A.
     step([&] { Text1.setText(numberText(strict(Text2) * tan(strict(Text4) * r))); });
     step([&] { Text3.setText(numberText(strict(Text2) / cos(strict(Text4) * r))); });
     step([&] { Text5.setText(numberText(90 - lenient(Text4))); });
-    CheckTriangle();
-    FormatFields();
+    checkTriangle();
+    formatFields();
     return;
   } else if (test([&] { return given(Text2) && given(Text5); })) {
     // Case 8: Side B and Angle B.
     step([&] { Text1.setText(numberText(strict(Text2) / tan(strict(Text5) * r))); });
     step([&] { Text3.setText(numberText(strict(Text2) / sin(strict(Text5) * r))); });
     step([&] { Text4.setText(numberText(90 - lenient(Text5))); });
-    CheckTriangle();
-    FormatFields();
+    checkTriangle();
+    formatFields();
     return;
   } else if (test([&] { return given(Text3) && given(Text4); })) {
     // Case 9: the hypotenuse and Angle A.
     step([&] { Text1.setText(numberText(strict(Text3) * sin(strict(Text4) * r))); });
     step([&] { Text2.setText(numberText(strict(Text3) * cos(strict(Text4) * r))); });
     step([&] { Text5.setText(numberText(90 - lenient(Text4))); });
-    CheckTriangle();
-    FormatFields();
+    checkTriangle();
+    formatFields();
     return;
   } else if (test([&] { return given(Text3) && given(Text5); })) {
     // Case 10: the hypotenuse and Angle B; formatted before the check.
     step([&] { Text1.setText(numberText(strict(Text3) * cos(strict(Text5) * r))); });
     step([&] { Text2.setText(numberText(strict(Text3) * sin(strict(Text5) * r))); });
     step([&] { Text4.setText(numberText(90 - lenient(Text5))); });
-    FormatFields();
-    CheckTriangle();
+    formatFields();
+    checkTriangle();
     return;
   }
   // Too little data: the check rejects what is there.
-  CheckTriangle();
+  checkTriangle();
 }
 
 // Reset empties Side A to Angle B; Angle C keeps its text.
@@ -124,20 +124,20 @@ void Form5::Command2_Click() {
 
 void Form5::Help_Click() { app().show<Form3>(ShowMode::Modal); }
 
-void Form5::Text1_KeyPress(int KeyAscii) { FormatOnEnter(Text1, KeyAscii); }
+void Form5::Text1_KeyPress(int KeyAscii) { formatOnEnter(Text1, KeyAscii); }
 
-void Form5::Text2_KeyPress(int KeyAscii) { FormatOnEnter(Text2, KeyAscii); }
+void Form5::Text2_KeyPress(int KeyAscii) { formatOnEnter(Text2, KeyAscii); }
 
-void Form5::Text3_KeyPress(int KeyAscii) { FormatOnEnter(Text3, KeyAscii); }
+void Form5::Text3_KeyPress(int KeyAscii) { formatOnEnter(Text3, KeyAscii); }
 
 void Form5::Text6_KeyPress(int KeyAscii) {
   if (KeyAscii == 13) Text6.setText("90");
 }
 
-void Form5::CheckTriangle() { triangleDataCheck(app(), {Text1, Text2, Text3, Text4, Text5, Text6}, "90"); }
+void Form5::checkTriangle() { triangleDataCheck(app(), {Text1, Text2, Text3, Text4, Text5, Text6}, "90"); }
 
 // The five values in the five-decimal format; Angle C is left as it is.
-void Form5::FormatFields() {
+void Form5::formatFields() {
   step([&] { formatFiveDecimals(Text1); });
   step([&] { formatFiveDecimals(Text2); });
   step([&] { formatFiveDecimals(Text3); });
@@ -145,7 +145,7 @@ void Form5::FormatFields() {
   step([&] { formatFiveDecimals(Text5); });
 }
 
-void Form5::FormatOnEnter(TextBox& field, int KeyAscii) {
+void Form5::formatOnEnter(TextBox& field, int KeyAscii) {
   if (KeyAscii == 13) formatFiveDecimals(field);
 }
 

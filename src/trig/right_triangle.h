@@ -43,10 +43,10 @@ class Form5 : public Form {
 
  private:
   // The endings of Calculate.
-  void CheckTriangle();
-  void FormatFields();
+  void checkTriangle();
+  void formatFields();
   // Enter formats a side's text with five decimals.
-  void FormatOnEnter(TextBox& field, int KeyAscii);
+  void formatOnEnter(TextBox& field, int KeyAscii);
 };
 
 }  // namespace kestrova
