@@ -14,7 +14,7 @@ void Form9::Form_Load() { place(Placement::TopCentre); }
 
 // Calculate: the first complete combination of three given fields picks the
 // case; its steps write the other fields, then the check and the
-// five-decimal format end the click. a, b, c are Side A, Side B, Side C
+// five-decimal format, in the order of the case's row, end the click. a, b, c are Side A, Side B, Side C
 // (Text1 to Text3), A, B, C the angles facing them (Text4 to Text6), in
 // degrees; every value is read from its field when the step needs it.
 void Form9::Command1_Click() {
@@ -23,104 +23,38 @@ void Form9::Command1_Click() {
   X = Y = sideRatio = Num();
   callsPending_ = 0;
 
-  if (test([&] { return given(Text1) && given(Text2) && given(Text3); })) {
-    case1();
-    checkTriangle();
-    formatFields();
-    return;
-  } else if (test([&] { return given(Text1) && given(Text2) && given(Text6); })) {
-    // Case 2: a and b with the included angle C.
-    twoSidesAndIncludedAngle(Text1, Text2, Text6, Text3, Text4, Text5, Text4, Text6);
-    checkTriangle();
-    formatFields();
-    return;
-  } else if (test([&] { return given(Text1) && given(Text3) && given(Text5); })) {
-    // Case 3: a and c with the included angle B.
-    twoSidesAndIncludedAngle(Text1, Text3, Text5, Text2, Text4, Text6, Text4, Text5);
-    checkTriangle();
-    formatFields();
-    return;
-  } else if (test([&] { return given(Text2) && given(Text3) && given(Text4); })) {
-    // Case 4: b and c with the included angle A.
-    twoSidesAndIncludedAngle(Text2, Text3, Text4, Text1, Text5, Text6, Text4, Text5);
-    checkTriangle();
-    formatFields();
-    return;
-  } else if (test([&] { return given(Text1) && given(Text2) && given(Text4); })) {
-    case5();
-    checkTriangle();
-    formatFields();
-    return;
-  } else if (test([&] { return given(Text1) && given(Text2) && given(Text5); })) {
-    case6();
-    checkTriangle();
-    formatFields();
-    return;
-  } else if (test([&] { return given(Text2) && given(Text3) && given(Text5); })) {
-    case7();
-    checkTriangle();
-    formatFields();
-    return;
-  } else if (test([&] { return given(Text2) && given(Text3) && given(Text6); })) {
-    case8();
-    checkTriangle();
-    formatFields();
-    return;
-  } else if (test([&] { return given(Text1) && given(Text3) && given(Text4); })) {
-    case9();
-    formatFields();
-    checkTriangle();
-    return;
-  } else if (test([&] { return given(Text1) && given(Text3) && given(Text6); })) {
-    case10();
-    formatFields();
-    checkTriangle();
-    return;
-  } else if (test([&] { return given(Text1) && given(Text4) && given(Text5); })) {
-    case11();
-    checkTriangle();
-    formatFields();
-    return;
-  } else if (test([&] { return given(Text1) && given(Text5) && given(Text6); })) {
-    case12();
-    checkTriangle();
-    formatFields();
-    return;
-  } else if (test([&] { return given(Text1) && given(Text4) && given(Text6); })) {
-    case13();
-    checkTriangle();
-    formatFields();
-    return;
-  } else if (test([&] { return given(Text2) && given(Text4) && given(Text5); })) {
-    case14();
-    checkTriangle();
-    formatFields();
-    return;
-  } else if (test([&] { return given(Text2) && given(Text5) && given(Text6); })) {
-    case15();
-    checkTriangle();
-    formatFields();
-    return;
-  } else if (test([&] { return given(Text2) && given(Text4) && given(Text6); })) {
-    case16();
-    checkTriangle();
-    formatFields();
-    return;
-  } else if (test([&] { return given(Text3) && given(Text4) && given(Text5); })) {
-    case17();
-    checkTriangle();
-    formatFields();
-    return;
-  } else if (test([&] { return given(Text3) && given(Text5) && given(Text6); })) {
-    case18();
-    checkTriangle();
-    formatFields();
-    return;
-  } else if (test([&] { return given(Text3) && given(Text4) && given(Text6); })) {
-    case19();
-    checkTriangle();
-    formatFields();
-    return;
+  // The case order: the first row whose three fields are all given is the
+  // case; no later row is tried. Its steps run, then its ending, and the
+  // click ends.
+  using enum CaseEnding;
+  const Case cases[] = {
+      // given                   steps           ending
+      {{&Text1, &Text2, &Text3}, &Form9::case1,  CheckThenFormat},  // a, b, c
+      {{&Text1, &Text2, &Text6}, &Form9::case2,  CheckThenFormat},  // a, b, C
+      {{&Text1, &Text3, &Text5}, &Form9::case3,  CheckThenFormat},  // a, c, B
+      {{&Text2, &Text3, &Text4}, &Form9::case4,  CheckThenFormat},  // b, c, A
+      {{&Text1, &Text2, &Text4}, &Form9::case5,  CheckThenFormat},  // a, b, A
+      {{&Text1, &Text2, &Text5}, &Form9::case6,  CheckThenFormat},  // a, b, B
+      {{&Text2, &Text3, &Text5}, &Form9::case7,  CheckThenFormat},  // b, c, B
+      {{&Text2, &Text3, &Text6}, &Form9::case8,  CheckThenFormat},  // b, c, C
+      {{&Text1, &Text3, &Text4}, &Form9::case9,  FormatThenCheck},  // a, c, A
+      {{&Text1, &Text3, &Text6}, &Form9::case10, FormatThenCheck},  // a, c, C
+      {{&Text1, &Text4, &Text5}, &Form9::case11, CheckThenFormat},  // a, A, B
+      {{&Text1, &Text5, &Text6}, &Form9::case12, CheckThenFormat},  // a, B, C
+      {{&Text1, &Text4, &Text6}, &Form9::case13, CheckThenFormat},  // a, A, C
+      {{&Text2, &Text4, &Text5}, &Form9::case14, CheckThenFormat},  // b, A, B
+      {{&Text2, &Text5, &Text6}, &Form9::case15, CheckThenFormat},  // b, B, C
+      {{&Text2, &Text4, &Text6}, &Form9::case16, CheckThenFormat},  // b, A, C
+      {{&Text3, &Text4, &Text5}, &Form9::case17, CheckThenFormat},  // c, A, B
+      {{&Text3, &Text5, &Text6}, &Form9::case18, CheckThenFormat},  // c, B, C
+      {{&Text3, &Text4, &Text6}, &Form9::case19, CheckThenFormat},  // c, A, C
+  };
+  for (const Case& c : cases) {
+    if (test([&] { return casePicked(c.given); })) {
+      (this->*c.steps)();
+      endCase(c.ending);
+      return;
+    }
   }
   // Too little data, or the three angles alone: the check rejects it.
   checkTriangle();
@@ -143,6 +77,15 @@ void Form9::case1() {
   }
   step([&] { Text6.setText(numberText((180 - lenient(Text4)) - lenient(Text5))); });
 }
+
+// Case 2: a and b with the included angle C.
+void Form9::case2() { twoSidesAndIncludedAngle(Text1, Text2, Text6, Text3, Text4, Text5, Text4, Text6); }
+
+// Case 3: a and c with the included angle B.
+void Form9::case3() { twoSidesAndIncludedAngle(Text1, Text3, Text5, Text2, Text4, Text6, Text4, Text5); }
+
+// Case 4: b and c with the included angle A.
+void Form9::case4() { twoSidesAndIncludedAngle(Text2, Text3, Text4, Text1, Text5, Text6, Text4, Text5); }
 
 // Cases 2 to 4: sides p and q with the included angle G give the missing
 // side r, the angle P facing p, and the third angle from the two others in
@@ -332,6 +275,14 @@ void Form9::Command2_Click() {
 }
 
 void Form9::Help2_Click() { app().show<Form10>(ShowMode::Modal); }
+
+// The ending of a case: the check and the five-decimal format, in the
+// order of its row.
+void Form9::endCase(CaseEnding ending) {
+  if (ending == CaseEnding::FormatThenCheck) formatFields();
+  checkTriangle();
+  if (ending == CaseEnding::CheckThenFormat) formatFields();
+}
 
 void Form9::checkTriangle() { triangleDataCheck(app(), {Text1, Text2, Text3, Text4, Text5, Text6}, ""); }
 

@@ -3,6 +3,8 @@
 // side of its letter.
 #pragma once
 
+#include <array>
+
 #include "core/app.h"
 #include "trig/triangle_boxes.h"
 
@@ -38,17 +40,27 @@ class Form9 : public Form {
   MenuItem& Help2 = menu("Help2", "&Read Me");
 
  private:
+  // A row of Calculate's case order: the three fields that must be given,
+  // the case's steps, and how it ends.
+  struct Case {
+    std::array<const TextBox*, 3> given;
+    void (Form9::*steps)();
+    CaseEnding ending;
+  };
   // The cases of Calculate, by what is given.
   void case1();  // three sides
+  void case2();  // two sides and the included angle
+  void case3();
+  void case4();
   void twoSidesAndIncludedAngle(TextBox& p, TextBox& q, TextBox& G, TextBox& r, TextBox& P, TextBox& third,
                                 TextBox& first, TextBox& second);  // cases 2 to 4
-  void case5();
+  void case5();  // two sides and an angle facing one of them
   void case6();
   void case7();
   void case8();
   void case9();
   void case10();
-  void case11();
+  void case11();  // one side and two angles
   void case12();
   void case13();
   void case14();
@@ -67,6 +79,7 @@ class Form9 : public Form {
   void returnFromSub();
 
   // The endings of Calculate.
+  void endCase(CaseEnding ending);
   void checkTriangle();
   void formatFields();
 

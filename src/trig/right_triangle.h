@@ -3,6 +3,8 @@
 // Angle C is the right angle and Side C the hypotenuse.
 #pragma once
 
+#include <array>
+
 #include "core/app.h"
 #include "trig/triangle_boxes.h"
 
