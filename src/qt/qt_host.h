@@ -11,6 +11,9 @@
 
 namespace kestrova::qt {
 
+// The height of a window's menu bar, in pixels.
+int menuBarHeight();
+
 class QtHost : public Host {
  public:
   QtHost();

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -283,6 +284,22 @@ TEST_F(FieldWidgets, AnEditInTheWidgetShowsTheFieldsOwnText) {
   edit->insertPlainText(QString::fromUtf8("\u0142\u00B0"));
   EXPECT_EQ(f.Text2.text(), "?\xB0");
   EXPECT_EQ(edit->toPlainText(), QString::fromUtf8("?\u00B0"));
+}
+
+// The frame the placements count on: the menu bar height worked out before
+// any window exists is the height the main window's real menu bar takes.
+TEST_F(Desktop, MenuBarHeightIsTheRealMenuBarsHeight) {
+  startProgram(app);
+  Form* main = app.find("Form1");
+  ASSERT_NE(main, nullptr);
+  FormWindow* w = host.windowOf(*main);
+  ASSERT_NE(w, nullptr);
+  auto* bar = w->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(menuBarHeight(), bar->sizeHint().height());
+  QMenuBar plain;
+  plain.addMenu("&File");
+  EXPECT_EQ(menuBarHeight(), plain.sizeHint().height());
 }
 
 }  // namespace
