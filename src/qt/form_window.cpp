@@ -21,6 +21,7 @@
 #include <QTextDocument>
 #include <QTextOption>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <map>
 
@@ -558,8 +559,10 @@ void FormWindow::syncItem(Item& item) {
 void FormWindow::present(bool modal) {
   sync();
   if (modal) setWindowModality(Qt::ApplicationModal);
-  move(px(form_->left()), px(form_->top()));
+  // An open window is brought to the front where it is; only its first
+  // show places it.
   const bool first = !isVisible();
+  if (first) placeFrame();
   show();
   raise();
   activateWindow();
@@ -575,6 +578,45 @@ void FormWindow::present(bool modal) {
     }
     if (focus) focus->setFocus(Qt::OtherFocusReason);
   }
+}
+
+// The form's Left and Top are the outer corner, frame included. Until the
+// window manager has framed the window its frame is not known, and the
+// window lands with its client area at the corner; once the frame is known
+// the window is put where its frame belongs.
+void FormWindow::placeFrame() {
+  placing_ = QPoint(px(form_->left()), px(form_->top()));
+  stale_.reset();
+  QWidget::create();
+  windowHandle()->installEventFilter(this);
+  windowHandle()->setFramePosition(*placing_);
+}
+
+// Puts a framed window where its frame belongs, once; a window manager that
+// keeps it elsewhere has the last word.
+void FormWindow::settlePlacement() {
+  if (!placing_ || windowHandle()->frameMargins().isNull()) return;  // not framed yet
+  const QPoint frame = frameGeometry().topLeft();
+  if (frame == *placing_) {
+    placing_.reset();
+  } else if (!stale_) {
+    stale_ = frame;
+    const QMargins m = windowHandle()->frameMargins();
+    windowHandle()->setPosition(*placing_ + QPoint(m.left(), m.top()));
+  } else if (frame != *stale_) {
+    placing_.reset();
+  }
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (!form_ || !windowHandle()) return;
+  settlePlacement();
+  if (placing_) return;
+  // The user (or the window manager) moved the window: its Left and Top
+  // follow the frame; no handler runs.
+  const QPoint frame = frameGeometry().topLeft();
+  if (frame != QPoint(px(form_->left()), px(form_->top()))) form_->move(twips(frame.x()), twips(frame.y()));
 }
 
 void FormWindow::waitUntilClosed() {
@@ -665,6 +707,10 @@ bool FormWindow::handleKey(Item& item, QKeyEvent* e) {
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (!form_) return QWidget::eventFilter(watched, event);
+  if (watched == windowHandle()) {
+    if (event->type() == QEvent::Expose) settlePlacement();
+    return QWidget::eventFilter(watched, event);
+  }
   if (event->type() == QEvent::KeyPress) {
     if (Item* item = itemOf(watched)) return handleKey(*item, static_cast<QKeyEvent*>(event));
   } else if (event->type() == QEvent::MouseButtonRelease) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "core/form.h"
@@ -35,6 +36,7 @@ class FormWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -46,6 +48,8 @@ class FormWindow : public QWidget {
     std::vector<QWidget*> pages;
   };
   void build();
+  void placeFrame();
+  void settlePlacement();
   void buildMenus();
   QWidget* create(Item& item, QWidget* parent);
   void syncItem(Item& item);
@@ -63,6 +67,10 @@ class FormWindow : public QWidget {
   std::vector<std::pair<MenuItem*, QAction*>> actions_;
   QEventLoop* loop_ = nullptr;
   bool syncing_ = false;
+  // While the first show places the window: where its frame belongs, and
+  // where it stood when it was last put there.
+  std::optional<QPoint> placing_;
+  std::optional<QPoint> stale_;
 };
 
 }  // namespace kestrova::qt
