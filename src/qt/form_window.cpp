@@ -29,6 +29,7 @@
 #include "core/cp1252.h"
 #include "qt/look.h"
 #include "qt/tab_rows.h"
+#include "qt/x_display.h"
 
 namespace kestrova::qt {
 namespace {
@@ -588,8 +589,21 @@ void FormWindow::placeFrame() {
   placing_ = QPoint(px(form_->left()), px(form_->top()));
   stale_.reset();
   QWidget::create();
+  if (!form_->showInTaskbar()) skipTaskbar();
   windowHandle()->installEventFilter(this);
   windowHandle()->setFramePosition(*placing_);
+}
+
+// A window without a task bar button says so to the window manager before it
+// is first mapped; the toolkit keeps the state it finds there.
+void FormWindow::skipTaskbar() {
+  skipTaskbar_ = true;
+  if (xConnection()) addXWindowState(winId(), "_NET_WM_STATE_SKIP_TASKBAR");
+}
+
+bool FormWindow::hasTaskbarButton() const {
+  if (!xConnection() || !testAttribute(Qt::WA_WState_Created)) return !skipTaskbar_;
+  return !hasXWindowState(winId(), "_NET_WM_STATE_SKIP_TASKBAR");
 }
 
 // Puts a framed window where its frame belongs, once; a window manager that

@@ -31,6 +31,10 @@ class FormWindow : public QWidget {
   // The form has closed: let go of it, hide, and delete later.
   void detach();
 
+  // Whether the desktop gives the window a task bar button: on X, what the
+  // window manager is told; elsewhere, what the window asked for.
+  bool hasTaskbarButton() const;
+
   // The widget that shows a control (for tests).
   QWidget* widgetOf(const Control& control) const;
 
@@ -50,6 +54,7 @@ class FormWindow : public QWidget {
   void build();
   void placeFrame();
   void settlePlacement();
+  void skipTaskbar();
   void buildMenus();
   QWidget* create(Item& item, QWidget* parent);
   void syncItem(Item& item);
@@ -71,6 +76,7 @@ class FormWindow : public QWidget {
   // where it stood when it was last put there.
   std::optional<QPoint> placing_;
   std::optional<QPoint> stale_;
+  bool skipTaskbar_ = false;
 };
 
 }  // namespace kestrova::qt

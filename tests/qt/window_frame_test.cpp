@@ -1,7 +1,8 @@
 // Where the windows really stand: a window's Left and Top are its outer
 // corner, frame included, on the offscreen platform and under a window
 // manager alike; a window already open is brought to the front where it is,
-// and a window the user moves keeps its Left and Top with its frame.
+// and a window the user moves keeps its Left and Top with its frame. The
+// About box has no task bar button.
 #include <QGuiApplication>
 #include <QTest>
 #include <QWindow>
@@ -108,8 +109,18 @@ TEST_F(WindowFrames, OpenWindowChosenAgainStaysWhereTheUserMovedIt) {
   EXPECT_EQ(right.top(), twips(moved.y()));
 }
 
+TEST_F(WindowFrames, AboutBoxHasNoTaskBarButton) {
+  startProgram(app);
+  Form1& main = app.load<Form1>();
+  Form6& about = app.load<Form6>();
+  host.showForm(about, false);
+  ASSERT_NE(shown(about), nullptr);
+  EXPECT_FALSE(host.windowOf(about)->hasTaskbarButton());
+  EXPECT_TRUE(host.windowOf(main)->hasTaskbarButton());
+}
+
 // The same under a real window manager on an X display, where the frame is
-// the window manager's.
+// the window manager's and the task bar reads the window's state.
 class WindowManagerFrames : public WindowFrames {
  protected:
   void SetUp() override {
@@ -118,7 +129,7 @@ class WindowManagerFrames : public WindowFrames {
   }
 };
 
-TEST_F(WindowManagerFrames, TitleBarsAreOnTheScreen) {
+TEST_F(WindowManagerFrames, TitleBarsAreOnTheScreenAndTheAboutBoxOffTheTaskBar) {
   startProgram(app);
   Form1& main = app.load<Form1>();
   FormWindow* w = shown(main);
@@ -134,6 +145,10 @@ TEST_F(WindowManagerFrames, TitleBarsAreOnTheScreen) {
   FormWindow* box = shown(about);
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(frameStandsAt(box, corner(about)));
+  EXPECT_TRUE(hasXWindowState(box->winId(), "_NET_WM_STATE_SKIP_TASKBAR"));
+  EXPECT_FALSE(hasXWindowState(w->winId(), "_NET_WM_STATE_SKIP_TASKBAR"));
+  EXPECT_FALSE(box->hasTaskbarButton());
+  EXPECT_TRUE(w->hasTaskbarButton());
 }
 
 }  // namespace
