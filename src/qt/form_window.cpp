@@ -228,7 +228,12 @@ void FormWindow::build() {
     item.widget = create(item, parentFor(*c));
     item.widget->setObjectName(QString::fromStdString(c->fullName()));
     item.widget->installEventFilter(this);
-    if (!takesFocus(c->kind()) || !c->tabStop()) item.widget->setFocusPolicy(Qt::NoFocus);
+    if (!takesFocus(c->kind())) {
+      item.widget->setFocusPolicy(Qt::NoFocus);
+    } else if (!c->tabStop()) {
+      // Out of the tab order; a field still takes the caret when clicked.
+      item.widget->setFocusPolicy(c->kind() == Kind::TextBox ? Qt::ClickFocus : Qt::NoFocus);
+    }
   }
   // Focus order by tab index.
   std::vector<Item*> order;
@@ -458,7 +463,12 @@ void FormWindow::syncItem(Item& item) {
         if (e->toPlainText() != t) e->setPlainText(t);
         const qreal stops = tabStopDistance(c.font());
         if (e->tabStopDistance() != stops) e->setTabStopDistance(stops);
-        e->setReadOnly(tb.locked());
+        if (e->isReadOnly() != tb.locked()) e->setReadOnly(tb.locked());
+        // A locked text is only kept from changing: the user still places the
+        // caret and selects with the mouse and the keyboard.
+        const Qt::TextInteractionFlags flags =
+            tb.locked() ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard : Qt::TextEditorInteraction;
+        if (e->textInteractionFlags() != flags) e->setTextInteractionFlags(flags);
         const QFrame::Shape shape = tb.border() ? QFrame::StyledPanel : QFrame::NoFrame;
         if (e->frameShape() != shape) e->setFrameShape(shape);
         setColors(e, QPalette::Base, c.backColor(), QPalette::Text, c.foreColor());
@@ -571,7 +581,7 @@ void FormWindow::present(bool modal) {
     QWidget* focus = nullptr;
     int best = 0;
     for (Item& i : items_) {
-      if (i.widget->focusPolicy() == Qt::NoFocus || !i.control->shownAndUsable()) continue;
+      if (!(i.widget->focusPolicy() & Qt::TabFocus) || !i.control->shownAndUsable()) continue;
       if (!focus || i.control->tabIndex() < best) {
         focus = i.widget;
         best = i.control->tabIndex();
