@@ -351,6 +351,8 @@ QWidget* FormWindow::create(Item& item, QWidget* parent) {
     }
     case Kind::ListBox: {
       auto* w = new QListWidget(parent);
+      // A name wider than the list is cut at its edge, as the old lists had it.
+      w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       auto& lb = static_cast<ListBox&>(c);
       connect(w, &QListWidget::currentRowChanged, this, [this, &lb](int row) {
         if (form_ && !syncing_) lb.userSelect(row);
