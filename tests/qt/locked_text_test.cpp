@@ -51,7 +51,7 @@ TEST_P(LockedTexts, TakeTheCaretAndKeyboardSelectionButNoTyping) {
   host.refresh();
   auto* e = widget<QPlainTextEdit>(field.form(), field);
   ASSERT_NE(e, nullptr);
-  (void)QTest::qWaitForWindowExposed(e->window());
+  (void)QTest::qWaitForWindowActive(e->window());
   EXPECT_TRUE(e->isReadOnly());
   EXPECT_TRUE(e->textInteractionFlags() & Qt::TextSelectableByKeyboard);
   EXPECT_TRUE(e->textInteractionFlags() & Qt::TextSelectableByMouse);
