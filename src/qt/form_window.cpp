@@ -204,8 +204,8 @@ void FormWindow::build() {
   client_->setAutoFillBackground(true);
   layout->addWidget(client_);
   if (!form_->icon().empty()) {
-    QPixmap icon = picture(form_->icon(), QSize(64, 64));
-    if (!icon.isNull()) setWindowIcon(QIcon(icon));
+    QIcon icon = qt::windowIcon(form_->icon());
+    if (!icon.isNull()) setWindowIcon(icon);
   }
   if (!form_->picture().empty()) {
     // Created before the controls, so every control is drawn over it.
