@@ -59,4 +59,10 @@ if [ ! -e "$library" ] && [ ! -L "$library" ]; then
 fi
 
 cd -- "$data" || cannot_start "the data folder $data cannot be opened."
+# The windows place themselves, which a desktop lets them do on X: on a
+# Wayland session with an X server beside it, the program runs on that.
+if [ -z "${QT_QPA_PLATFORM:-}" ] && [ -n "${DISPLAY:-}" ]; then
+  QT_QPA_PLATFORM=xcb
+  export QT_QPA_PLATFORM
+fi
 exec "$program" "$@"

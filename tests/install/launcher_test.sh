@@ -3,7 +3,8 @@
 # giving it the default material library when it has none, and never
 # replaces a library the user already has. When the folder cannot be set up
 # it says why, on standard error and through the desktop's message tool, and
-# starts nothing.
+# starts nothing; it starts the program on X whenever there is an X display
+# and the user has not chosen a platform.
 #   launcher_test.sh LAUNCHER LIBEXEC-DIR DATA-DIR
 set -euo pipefail
 
@@ -23,6 +24,7 @@ cp "$launcher" "$prefix/bin/kestrova99"
 cat >"$prefix/$libexec/kestrova99" <<'PROGRAM'
 #!/bin/sh
 pwd -P >"$STARTED_IN"
+echo "${QT_QPA_PLATFORM-unset}" >"$STARTED_IN.platform"
 PROGRAM
 chmod +x "$prefix/bin/kestrova99" "$prefix/$libexec/kestrova99"
 printf '"Brass",300,600,75,150,.0038\r\n' >"$prefix/$datadir/material.ini"
@@ -90,6 +92,32 @@ printf '"Edited",1,2,3,4,.005\r\n' >"$home/mine"
 cp "$home/mine" "$home/.local/share/kestrova99/material.ini"
 run
 cmp -s "$home/.local/share/kestrova99/material.ini" "$home/mine" || fail "the edited library was replaced"
+
+# The platform the program is started on: X when there is an X display,
+# unless the user has chosen one; without X, whatever the toolkit picks.
+# Each case: DISPLAY and QT_QPA_PLATFORM ("-" for unset), and the platform
+# the program sees.
+platforms=(
+  ":0|-|xcb"
+  ":0||xcb"
+  ":0|wayland|wayland"
+  ":0|offscreen|offscreen"
+  "-|-|unset"
+  "-|wayland|wayland"
+)
+for c in "${platforms[@]}"; do
+  IFS='|' read -r display platform expected <<<"$c"
+  case="DISPLAY=$display QT_QPA_PLATFORM=$platform"
+  home="$work/$RANDOM$RANDOM"
+  mkdir -p "$home"
+  env_platform=(-u DISPLAY -u QT_QPA_PLATFORM -u XDG_DATA_HOME)
+  [ "$display" = "-" ] || env_platform+=("DISPLAY=$display")
+  [ "$platform" = "-" ] || env_platform+=("QT_QPA_PLATFORM=$platform")
+  (cd "$home" && env "${env_platform[@]}" WAYLAND_DISPLAY=wayland-0 HOME="$home" \
+     STARTED_IN="$home/started" "$prefix/bin/kestrova99") || fail "the launcher failed"
+  [ "$(cat "$home/started.platform" 2>/dev/null)" = "$expected" ] ||
+    fail "started on $(cat "$home/started.platform" 2>/dev/null), not $expected"
+done
 
 # A folder that cannot be set up: the launcher says why and starts nothing.
 # The commands it may use, and stand-ins for the desktop's message tools
