@@ -232,8 +232,8 @@ TEST(CheckedArithmetic, FailsInsteadOfInfinityOrNan) {
   EXPECT_THROW(Num(1e308) * 10, StepFailure);
   EXPECT_THROW(Num(-1e308) - 1e308, StepFailure);
   EXPECT_THROW(sqrt(Num(-1)), StepFailure);
-  EXPECT_THROW(Num(std::numeric_limits<double>::infinity()), StepFailure);
-  EXPECT_THROW(Num(std::nan("")), StepFailure);
+  EXPECT_THROW(Num{std::numeric_limits<double>::infinity()}, StepFailure);
+  EXPECT_THROW(Num{std::nan("")}, StepFailure);
   EXPECT_THROW(pow(Num(10), 400), StepFailure);
   // atan of a division by zero would be a finite 90 degrees in IEEE: it fails.
   EXPECT_THROW(atan(Num(1) / zero), StepFailure);

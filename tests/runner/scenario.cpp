@@ -79,7 +79,8 @@ bool splitWords(const std::string& s, Line& line, std::string& error) {
 // Windows-1252 bytes shown readably in a failure message.
 std::string shown(const std::string& t) {
   std::string out = "\"";
-  for (unsigned char c : t) {
+  for (char byte : t) {
+    const auto c = static_cast<unsigned char>(byte);
     if (c == '\r') {
       out += "\\r";
     } else if (c == '\n') {
