@@ -241,15 +241,19 @@ TEST(CheckedArithmetic, FailsInsteadOfInfinityOrNan) {
 }
 
 // Qt sets the locale from the environment; a decimal comma there must change
-// nothing.
+// nothing. The test needs the locale de_DE.UTF-8 (scripts/setup test
+// generates it): without it there is nothing to test.
 TEST(Locale, NumbersIgnoreTheProcessLocale) {
-  const char* set = std::setlocale(LC_ALL, "de_DE.UTF-8");
-  if (!set) set = std::setlocale(LC_NUMERIC, "C.UTF-8");
+  struct BackToC {
+    ~BackToC() { std::setlocale(LC_ALL, "C"); }
+  } backToC;
+  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the locale de_DE.UTF-8 is not installed";
+  ASSERT_STREQ(std::localeconv()->decimal_point, ",");
   EXPECT_EQ(numberText(2.5), "2.5");
   EXPECT_EQ(format(1234.5678, "#0.00"), "1234.57");
   EXPECT_EQ(lenient("2,5").value(), 2.0);
   EXPECT_EQ(strict("2.5").value(), 2.5);
-  std::setlocale(LC_ALL, "C");
+  EXPECT_EQ(strict("1,000.5").value(), 1000.5);
 }
 
 }  // namespace
