@@ -127,6 +127,7 @@ class Runner {
   std::string run() {
     try {
       startProgram(app_);
+      if (!app_.programError().empty()) return "program error: " + app_.programError();
       runWhile([] { return true; });
     } catch (const Stop& s) {
       return s.message;
@@ -148,6 +149,7 @@ class Runner {
       }
       current_ = &lines_[next_++];
       execute(*current_);
+      if (!app_.programError().empty()) failLine("program error: " + app_.programError());
     }
   }
 
