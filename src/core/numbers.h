@@ -42,13 +42,18 @@ Text wholeText(int n);
 // 15-digit round trip: the lenient reading of the number text.
 Num roundTrip(Num x);
 
-// Display formats "#0.00000", "#0.0000", "#0.000", "#0.00", "#0.0" and "#0":
-// the number text rounded half away from zero to the mask's decimals. A
-// negative value that rounds to zero keeps its "-".
+// The display masks, by the number of decimals they show.
+inline constexpr std::string_view kDisplayMasks[] = {"#0", "#0.0", "#0.00", "#0.000", "#0.0000", "#0.00000"};
+
+// Display format: the number text rounded half away from zero to the mask's
+// decimals. A negative value that rounds to zero keeps its "-". A mask that
+// is not one of the display masks is a programming error (std::invalid_argument,
+// not a failing step).
 Text format(Num x, std::string_view mask);
 
 // A field's text formatted in place: formatted when the strict reading accepts
-// it, otherwise returned unchanged (the empty text too).
+// it, otherwise returned unchanged (the empty text too). The mask is checked
+// as format checks it.
 Text formatText(std::string_view text, std::string_view mask);
 
 // Empty test: true only for the empty text.

@@ -6,9 +6,13 @@
 #include <clocale>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
+
+#include "core/app.h"
 
 namespace kestrova {
 namespace {
@@ -197,6 +201,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, DisplayFormatOfText,
                                            FormatTextCase{"1,000.5", "#0.00", "1000.50"},
                                            FormatTextCase{"2.30278948257682E-06", "#0.00000", "0.00000"},
                                            FormatTextCase{"1E+15", "#0", "1000000000000000"}));
+
+TEST(DisplayMasks, EachShowsItsDecimals) {
+  const char* const shown[] = {"2", "1.5", "1.50", "1.500", "1.5000", "1.50000"};
+  ASSERT_EQ(std::size(kDisplayMasks), std::size(shown));
+  for (std::size_t k = 0; k < std::size(kDisplayMasks); ++k) {
+    EXPECT_EQ(format(1.5, kDisplayMasks[k]), shown[k]) << kDisplayMasks[k];
+    EXPECT_EQ(formatText("1.5", kDisplayMasks[k]), shown[k]) << kDisplayMasks[k];
+  }
+}
+
+// A mistyped mask is a programming error, not a failing step: no skip-on-
+// failure step swallows it, and it is found even where no number is formatted.
+TEST(DisplayMasks, AnUnknownMaskIsAProgrammingError) {
+  for (const char* mask : {"#0.000 ", "0.00", "#.00", "#0.000000", "", "#0,00", "##0.0"}) {
+    EXPECT_THROW(format(1, mask), std::invalid_argument) << "[" << mask << "]";
+    EXPECT_THROW(formatText("2.5", mask), std::invalid_argument) << "[" << mask << "]";
+    EXPECT_THROW(formatText("", mask), std::invalid_argument) << "[" << mask << "]";
+    EXPECT_THROW(formatText("abc", mask), std::invalid_argument) << "[" << mask << "]";
+    EXPECT_THROW(step([&] { (void)format(1, mask); }), std::invalid_argument) << "[" << mask << "]";
+  }
+}
 
 TEST(Comparisons, TextAgainstNumberReadsStrictly) {
   EXPECT_TRUE(strict("0") == 0);
