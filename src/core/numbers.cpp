@@ -276,8 +276,6 @@ Text formatText(std::string_view text, std::string_view mask) {
 
 Num derivedArcsin(Num x) { return atan(x / sqrt(-x * x + 1)); }
 
-Num derivedArccos(Num x) { return atan(-x / sqrt(-x * x + 1)) + 2 * atan(1); }
-
 Num atanOf(Num y, Num x) { return atan(y / x); }
 
 }  // namespace kestrova

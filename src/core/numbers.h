@@ -59,9 +59,9 @@ Text formatText(std::string_view text, std::string_view mask);
 // Empty test: true only for the empty text.
 inline bool isEmpty(std::string_view text) { return text.empty(); }
 
-// Derived arcsine and arccosine, in radians; both fail at |x| >= 1.
+// Derived arcsine, in radians; fails at |x| >= 1. (The windows that need the
+// derived arccosine write it out, each of its two terms scaled on its own.)
 Num derivedArcsin(Num x);
-Num derivedArccos(Num x);
 
 // Arctangent of a quotient, atan(y / x), without quadrant correction; fails
 // when x is 0.

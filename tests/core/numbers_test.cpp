@@ -231,13 +231,10 @@ TEST(Comparisons, TextAgainstNumberReadsStrictly) {
 
 TEST(InverseTrig, DerivedFormsAndTheirFailures) {
   EXPECT_EQ(numberText(derivedArcsin(0.5)), "0.523598775598299");
-  EXPECT_EQ(numberText(derivedArccos(0.5)), "1.0471975511966");
   EXPECT_EQ(derivedArcsin(0).value(), 0.0);
   EXPECT_THROW(derivedArcsin(1), StepFailure);
   EXPECT_THROW(derivedArcsin(-1), StepFailure);
   EXPECT_THROW(derivedArcsin(1.5), StepFailure);
-  EXPECT_THROW(derivedArccos(1), StepFailure);
-  EXPECT_THROW(derivedArccos(-1), StepFailure);
   EXPECT_EQ(numberText(atanOf(1, 1) * 180 / kPi15), "45");
   EXPECT_THROW(atanOf(1, 0), StepFailure);
 }

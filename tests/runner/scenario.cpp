@@ -76,6 +76,13 @@ bool splitWords(const std::string& s, Line& line, std::string& error) {
   return true;
 }
 
+// The colour as the design writes it, "&H00C0C0C0&".
+std::string colorText(Color c) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "&H%08X&", static_cast<unsigned>(c));
+  return buf;
+}
+
 // Windows-1252 bytes shown readably in a failure message.
 std::string shown(const std::string& t) {
   std::string out = "\"";
