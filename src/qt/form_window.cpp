@@ -750,11 +750,12 @@ bool FormWindow::focusNextPrevChild(bool next) {
 void FormWindow::takeSelection(Item& item) {
   if (item.control->kind() != Kind::TextBox) return;
   auto& tb = static_cast<TextBox&>(*item.control);
-  if (auto* e = dynamic_cast<QLineEdit*>(item.widget)) {
-    if (e->hasSelectedText()) {
-      tb.setSelection(static_cast<std::size_t>(e->selectionStart()), static_cast<std::size_t>(e->selectedText().size()));
+  if (auto* line = dynamic_cast<QLineEdit*>(item.widget)) {
+    if (line->hasSelectedText()) {
+      tb.setSelection(static_cast<std::size_t>(line->selectionStart()),
+                      static_cast<std::size_t>(line->selectedText().size()));
     } else {
-      tb.setSelection(static_cast<std::size_t>(e->cursorPosition()), 0);
+      tb.setSelection(static_cast<std::size_t>(line->cursorPosition()), 0);
     }
   } else if (auto* e = dynamic_cast<QPlainTextEdit*>(item.widget)) {
     const QTextCursor c = e->textCursor();

@@ -72,8 +72,8 @@ TEST_P(LockedTexts, TakeTheCaretAndKeyboardSelectionButNoTyping) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, LockedTexts, ::testing::ValuesIn(kLockedTexts),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
+                         [](const auto& test) {
+                           std::string name = test.param.name;
                            name[name.find('.')] = '_';
                            return name;
                          });
