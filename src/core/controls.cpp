@@ -1,18 +1,11 @@
 #include "core/controls.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/app.h"
 #include "core/form.h"
 
 namespace kestrova {
-
-std::string colorText(Color c) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "&H%08X&", static_cast<unsigned>(c));
-  return buf;
-}
 
 Control::Control(Form& form, Kind kind, std::string name, int index)
     : form_(form), kind_(kind), name_(std::move(name)), index_(index) {}

@@ -252,7 +252,7 @@ class LineFieldView : public ViewOf<QLineEdit> {
 
  private:
   TextBox& tb_;
-  Text shown_;          // the text the widget shows, as the field's
+  Text shown_;           // the text the widget shows, as the field's
   bool unsure_ = false;  // the widget shows a character the field cannot hold
 };
 
@@ -306,7 +306,12 @@ class TextFieldView : public ViewOf<QPlainTextEdit> {
     }
     const qreal stops = tabStopDistance(tb_.font());
     if (e->tabStopDistance() != stops) e->setTabStopDistance(stops);
-    e->setReadOnly(tb_.locked());
+    if (e->isReadOnly() != tb_.locked()) e->setReadOnly(tb_.locked());
+    // A locked text is only kept from changing: the user still places the
+    // caret and selects with the mouse and the keyboard.
+    const Qt::TextInteractionFlags flags =
+        tb_.locked() ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard : Qt::TextEditorInteraction;
+    if (e->textInteractionFlags() != flags) e->setTextInteractionFlags(flags);
     const QFrame::Shape shape = tb_.border() ? QFrame::StyledPanel : QFrame::NoFrame;
     if (e->frameShape() != shape) e->setFrameShape(shape);
     setColors(e, QPalette::Base, tb_.backColor(), QPalette::Text, tb_.foreColor());
@@ -404,6 +409,8 @@ class ListView : public ViewOf<QListWidget> {
   ListView(FormWindow& window, ListBox& lb, const ControlView* container, QWidget* parent)
       : ViewOf(window, lb, container), lb_(lb) {
     auto* l = new QListWidget(parent);
+    // A name wider than the list is cut at its edge, as the old lists had it.
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidget(l);
     QObject::connect(l, &QListWidget::currentRowChanged, receiver(), [this](int row) {
       if (!listening()) return;
@@ -632,8 +639,7 @@ void ControlView::place(QPoint off) {
   if (widget_->geometry() != g) widget_->setGeometry(g);
 }
 
-std::unique_ptr<ControlView> makeView(FormWindow& window, Control& c, const ControlView* container,
-                                      QWidget* parent) {
+std::unique_ptr<ControlView> makeView(FormWindow& window, Control& c, const ControlView* container, QWidget* parent) {
   switch (c.kind()) {
     case Kind::Label: return make<LabelView, Control>(window, c, container, parent);
     case Kind::TextBox:

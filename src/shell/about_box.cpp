@@ -2,6 +2,7 @@
 
 #include "core/files.h"
 #include "core/services.h"
+#include "core/version.h"
 
 namespace kestrova {
 namespace {

@@ -7,10 +7,10 @@ Form5::Form5(App& app) : Form(app, "Form5") {
   Command1.Click = [this] { Command1_Click(); };
   Command2.Click = [this] { Command2_Click(); };
   Help.Click = [this] { Help_Click(); };
-  Text1.KeyPress = [this](int k) { Text1_KeyPress(k); };
-  Text2.KeyPress = [this](int k) { Text2_KeyPress(k); };
-  Text3.KeyPress = [this](int k) { Text3_KeyPress(k); };
-  Text6.KeyPress = [this](int k) { Text6_KeyPress(k); };
+  Text1.KeyPress = [this](int key) { Text1_KeyPress(key); };
+  Text2.KeyPress = [this](int key) { Text2_KeyPress(key); };
+  Text3.KeyPress = [this](int key) { Text3_KeyPress(key); };
+  Text6.KeyPress = [this](int key) { Text6_KeyPress(key); };
 }
 
 void Form5::Form_Load() { place(Placement::TopCentre); }

@@ -77,10 +77,18 @@ bool splitWords(const std::string& s, Line& line, std::string& error) {
   return true;
 }
 
+// The colour as the design writes it, "&H00C0C0C0&".
+std::string colorText(Color c) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "&H%08X&", static_cast<unsigned>(c));
+  return buf;
+}
+
 // Windows-1252 bytes shown readably in a failure message.
 std::string shown(const std::string& t) {
   std::string out = "\"";
-  for (unsigned char c : t) {
+  for (char byte : t) {
+    const auto c = static_cast<unsigned char>(byte);
     if (c == '\r') {
       out += "\\r";
     } else if (c == '\n') {
@@ -127,6 +135,7 @@ class Runner {
   std::string run() {
     try {
       startProgram(app_);
+      if (!app_.programError().empty()) return "program error: " + app_.programError();
       runWhile([] { return true; });
     } catch (const Stop& s) {
       return s.message;
@@ -148,6 +157,7 @@ class Runner {
       }
       current_ = &lines_[next_++];
       execute(*current_);
+      if (!app_.programError().empty()) failLine("program error: " + app_.programError());
     }
   }
 
