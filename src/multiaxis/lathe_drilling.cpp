@@ -1,8 +1,8 @@
 #include "multiaxis/lathe_drilling.h"
 
+#include "common/error_box.h"
 #include "core/files.h"
 #include "core/services.h"
-#include "shell/error_box.h"
 
 namespace kestrova {
 namespace {

@@ -1,6 +1,6 @@
 #include "reference/conversions.h"
 
-#include "shell/error_box.h"
+#include "common/error_box.h"
 
 namespace kestrova {
 

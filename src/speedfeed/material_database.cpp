@@ -1,13 +1,13 @@
 #include "speedfeed/material_database.h"
 
+#include "common/error_box.h"
 #include "core/services.h"
-#include "shell/error_box.h"
 #include "speedfeed/library.h"
 
 namespace kestrova {
 
 Material::Material(App& app) : Form(app, "Material") {
-  design().caption("Material Database Management").clientSize(9300, 3795).icon("shell/kestrova.svg");
+  design().caption("Material Database Management").clientSize(9300, 3795).icon("common/kestrova.svg");
   lstTop.Click = [this] { lstTop_Click(); };
   Text1.Change = [this] { Text1_Change(); };
   Text2.Change = [this] { Text2_Change(); };

@@ -1,6 +1,6 @@
 #include "speedfeed/milling_drilling.h"
 
-#include "shell/error_box.h"
+#include "common/error_box.h"
 #include "speedfeed/data_files.h"
 #include "speedfeed/library.h"
 
@@ -11,7 +11,7 @@ constexpr const char* kDataFile = "Mill_Drill.SFD";
 }
 
 Calc1::Calc1(App& app) : SpeedFeedCalculator(app, "Calc1") {
-  design().caption("Milling / Drilling").clientSize(9105, 6075).icon("shell/kestrova.svg");
+  design().caption("Milling / Drilling").clientSize(9105, 6075).icon("common/kestrova.svg");
   lstTop.Click = [this] { lstTop_Click(); };
   Option2.Click = [this] { Option2_Click(); };
   Option1.Click = [this] { Option1_Click(); };

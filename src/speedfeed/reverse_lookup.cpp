@@ -3,7 +3,7 @@
 namespace kestrova {
 
 Form12::Form12(App& app) : Form(app, "Form12") {
-  design().caption("Reverse SFM/Chip Load Look-Up").clientSize(4635, 4365).icon("shell/kestrova.svg");
+  design().caption("Reverse SFM/Chip Load Look-Up").clientSize(4635, 4365).icon("common/kestrova.svg");
   Command1.Click = [this] { Command1_Click(); };
   Command2.Click = [this] { Command2_Click(); };
   Text2.KeyPress = [this](int k) { Text2_KeyPress(k); };

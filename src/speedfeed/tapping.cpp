@@ -1,6 +1,6 @@
 #include "speedfeed/tapping.h"
 
-#include "shell/error_box.h"
+#include "common/error_box.h"
 #include "speedfeed/data_files.h"
 #include "speedfeed/library.h"
 
@@ -11,7 +11,7 @@ constexpr const char* kDataFile = "Tap.SFD";
 }
 
 Calc2::Calc2(App& app) : SpeedFeedCalculator(app, "Calc2") {
-  design().caption("Tapping").clientSize(8400, 5865).icon("shell/kestrova.svg");
+  design().caption("Tapping").clientSize(8400, 5865).icon("common/kestrova.svg");
   lstTop.Click = [this] { lstTop_Click(); };
   Option1.Click = [this] { Option1_Click(); };
   Option2.Click = [this] { Option2_Click(); };

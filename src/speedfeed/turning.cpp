@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "shell/error_box.h"
+#include "common/error_box.h"
 #include "speedfeed/data_files.h"
 #include "speedfeed/library.h"
 
@@ -43,7 +43,7 @@ Num depthOfPass(Num surfaceSpeed) { return band(kDepthOfPass, kDeepestPass, surf
 Num feedFactor(Num depth) { return band(kFeedFactor, kDeepFeedFactor, depth); }
 
 Calc3::Calc3(App& app) : SpeedFeedCalculator(app, "Calc3") {
-  design().caption("Turning").clientSize(9000, 5625).icon("shell/kestrova.svg");
+  design().caption("Turning").clientSize(9000, 5625).icon("common/kestrova.svg");
   lstTop.Click = [this] { lstTop_Click(); };
   Option1.Click = [this] { Option1_Click(); };
   Option2.Click = [this] { Option2_Click(); };

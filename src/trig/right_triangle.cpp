@@ -3,7 +3,7 @@
 namespace kestrova {
 
 Form5::Form5(App& app) : Form(app, "Form5") {
-  design().caption("Right Triangle Solver").clientSize(5295, 3030).icon("shell/kestrova.svg");
+  design().caption("Right Triangle Solver").clientSize(5295, 3030).icon("common/kestrova.svg");
   Command1.Click = [this] { Command1_Click(); };
   Command2.Click = [this] { Command2_Click(); };
   Help.Click = [this] { Help_Click(); };
