@@ -123,7 +123,7 @@ void Convert::Form_Load() { place(Placement::QuarterHeight); }
 
 void Convert::Input_KeyPress(const ConversionGroup& group, int KeyAscii) {
   if (isEmpty(group.input)) showErrorBox(app());
-  if (KeyAscii != 13) return;
+  if (KeyAscii != keys::kEnter) return;
   for (const Conversion& c : group.conversions) {
     if (c.option.value() && !isEmpty(group.input)) {
       const Num x = readInput(c.reading, group.input);
@@ -161,14 +161,14 @@ void Convert::Option14_Click() {
 // Both Dimension input boxes share one key handler.
 void Convert::Text9_KeyPress(int KeyAscii) {
   if (isEmpty(Text9) || isEmpty(Text10)) showErrorBox(app());
-  if (KeyAscii == 13 && !isEmpty(Text9) && !isEmpty(Text10) && Option13.value()) {
+  if (KeyAscii == keys::kEnter && !isEmpty(Text9) && !isEmpty(Text10) && Option13.value()) {
     const Num r = lenient(Text9);
     const Num a = lenient(Text10);
     const Num t = a * (kPi / 180);
     Text11.setText(format(r * cos(t), "#0.00000"));
     Text12.setText(format(lenient(Text9) * sin(t), "#0.00000"));
   }
-  if (KeyAscii == 13 && !isEmpty(Text9) && !isEmpty(Text10) && Option14.value()) {
+  if (KeyAscii == keys::kEnter && !isEmpty(Text9) && !isEmpty(Text10) && Option14.value()) {
     const Num X = lenient(Text9);
     const Num Y = lenient(Text10);
     Text12.setText(format(polarAngle(X, Y), "#0.00000"));

@@ -100,17 +100,17 @@ void Calc1::Option4_Click() {
 void Calc1::HScroll1_Change() { Text3.setText(wholeText(HScroll1.value())); }
 
 void Calc1::Text1_KeyPress(int KeyAscii) {
-  if (KeyAscii == 13) inchToMm(Text1, Text9, "#0.0000");
+  if (KeyAscii == keys::kEnter) inchToMm(Text1, Text9, "#0.0000");
 }
 
 void Calc1::Text9_KeyPress(int KeyAscii) {
-  if (KeyAscii == 13) mmToInch(Text9, Text1, "#0.0000");
+  if (KeyAscii == keys::kEnter) mmToInch(Text9, Text1, "#0.0000");
 }
 
 // The feed from the rounded spindle speed; an unreadable speed, load or
 // flute count ends the handler with no effect.
 void Calc1::Text2_KeyPress(int KeyAscii) {
-  if (KeyAscii == 13) Text6.setText(numberText(roundTrip(strict(Text5) * (strict(Text4) * strict(Text2)))));
+  if (KeyAscii == keys::kEnter) Text6.setText(numberText(roundTrip(strict(Text5) * (strict(Text4) * strict(Text2)))));
 }
 
 void Calc1::Command1_Click() {

@@ -34,19 +34,19 @@ void Form12::Command2_Click() {
 }
 
 void Form12::Text2_KeyPress(int KeyAscii) {
-  if (KeyAscii == 13) inchToMm(Text2, Text3, "#0.000");
+  if (KeyAscii == keys::kEnter) inchToMm(Text2, Text3, "#0.000");
 }
 
 void Form12::Text3_KeyPress(int KeyAscii) {
-  if (KeyAscii == 13) mmToInch(Text3, Text2, "#0.0000");
+  if (KeyAscii == keys::kEnter) mmToInch(Text3, Text2, "#0.0000");
 }
 
 void Form12::Text5_KeyPress(int KeyAscii) {
-  if (KeyAscii == 13) inchToMm(Text5, Text6, "#0.0000");
+  if (KeyAscii == keys::kEnter) inchToMm(Text5, Text6, "#0.0000");
 }
 
 void Form12::Text6_KeyPress(int KeyAscii) {
-  if (KeyAscii == 13) mmToInch(Text6, Text5, "#0.0000");
+  if (KeyAscii == keys::kEnter) mmToInch(Text6, Text5, "#0.0000");
 }
 
 }  // namespace kestrova

@@ -63,11 +63,11 @@ void Calc2::Option2_Click() { selectionStep(); }
 void Calc2::HScroll1_Change() { Text4.setText(wholeText(HScroll1.value())); }
 
 void Calc2::Text1_KeyPress(int KeyAscii) {
-  if (KeyAscii == 13) inchToMm(Text1, Text9, "#0.0000");
+  if (KeyAscii == keys::kEnter) inchToMm(Text1, Text9, "#0.0000");
 }
 
 void Calc2::Text9_KeyPress(int KeyAscii) {
-  if (KeyAscii == 13) mmToInch(Text9, Text1, "#0.0000");
+  if (KeyAscii == keys::kEnter) mmToInch(Text9, Text1, "#0.0000");
 }
 
 // Each result is read back from the text the step before it wrote; the

@@ -100,11 +100,11 @@ void Calc3::Option2_Click() { insertMaterialStep(); }
 void Calc3::HScroll1_Change() { Text10.setText(wholeText(HScroll1.value())); }
 
 void Calc3::Text9_KeyPress(int KeyAscii) {
-  if (KeyAscii == 13) inchToMm(Text9, Text4, "#0.0000");
+  if (KeyAscii == keys::kEnter) inchToMm(Text9, Text4, "#0.0000");
 }
 
 void Calc3::Text4_KeyPress(int KeyAscii) {
-  if (KeyAscii == 13) mmToInch(Text4, Text9, "#0.0000");
+  if (KeyAscii == keys::kEnter) mmToInch(Text4, Text9, "#0.0000");
 }
 
 // The spindle speed is worked from D - d; the feed per minute from the texts

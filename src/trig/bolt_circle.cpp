@@ -116,7 +116,7 @@ void Form18::Command4_Click() {
 }
 
 void Form18::Text_KeyPress(TextBox& field, int KeyAscii) {
-  if (KeyAscii == 13) field.setText(formatText(field.text(), kFive));
+  if (KeyAscii == keys::kEnter) field.setText(formatText(field.text(), kFive));
 }
 
 }  // namespace kestrova

@@ -38,7 +38,7 @@ void Form4::Command1_Click() {
 }
 
 void Form4::Text4_KeyPress(int KeyAscii) {
-  if (KeyAscii == 13) Text4.setText("");
+  if (KeyAscii == keys::kEnter) Text4.setText("");
 }
 
 }  // namespace kestrova

@@ -131,7 +131,7 @@ void Form5::Text2_KeyPress(int KeyAscii) { FormatOnEnter(Text2, KeyAscii); }
 void Form5::Text3_KeyPress(int KeyAscii) { FormatOnEnter(Text3, KeyAscii); }
 
 void Form5::Text6_KeyPress(int KeyAscii) {
-  if (KeyAscii == 13) Text6.setText("90");
+  if (KeyAscii == keys::kEnter) Text6.setText("90");
 }
 
 void Form5::CheckTriangle() { triangleDataCheck(app(), {Text1, Text2, Text3, Text4, Text5, Text6}, "90"); }
@@ -146,7 +146,7 @@ void Form5::FormatFields() {
 }
 
 void Form5::FormatOnEnter(TextBox& field, int KeyAscii) {
-  if (KeyAscii == 13) formatFiveDecimals(field);
+  if (KeyAscii == keys::kEnter) formatFiveDecimals(field);
 }
 
 }  // namespace kestrova
