@@ -17,10 +17,10 @@ void Form12::Form_Load() { place(Placement::TopCentre); }
 // Every field is read leniently and nothing is reported; the results are
 // rounded only by their display format.
 void Form12::Command1_Click() {
-  Num S;  // unset: 0
+  Num sfm;  // unset: 0
   step([&] { Text4.setText(format(lenient(Text2) / lenient(Text1), "#0.0000")); });
-  step([&] { S = kPi10 * lenient(Text1) * lenient(Text5) / 12; });
-  step([&] { Text7.setText(format(S, "#0.0000")); });
+  step([&] { sfm = kPi10 * lenient(Text1) * lenient(Text5) / 12; });
+  step([&] { Text7.setText(format(sfm, "#0.0000")); });
 }
 
 void Form12::Command2_Click() {
