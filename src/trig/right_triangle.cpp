@@ -3,7 +3,7 @@
 namespace kestrova {
 
 Form5::Form5(App& app) : Form(app, "Form5") {
-  design().caption("Right Triangle Solver").clientSize(5295, 3030).icon("shell/kestrova.svg");
+  design().caption("Right Triangle Solver").clientSize(5295, 3030).icon("common/kestrova.svg");
   Command1.Click = [this] { Command1_Click(); };
   Command2.Click = [this] { Command2_Click(); };
   Help.Click = [this] { Help_Click(); };
@@ -143,7 +143,7 @@ void Form5::Text2_KeyPress(int KeyAscii) { formatOnEnter(Text2, KeyAscii); }
 void Form5::Text3_KeyPress(int KeyAscii) { formatOnEnter(Text3, KeyAscii); }
 
 void Form5::Text6_KeyPress(int KeyAscii) {
-  if (KeyAscii == 13) Text6.setText("90");
+  if (KeyAscii == keys::kEnter) Text6.setText("90");
 }
 
 // The ending of a case: the check and the five-decimal format, in the
@@ -166,7 +166,7 @@ void Form5::formatFields() {
 }
 
 void Form5::formatOnEnter(TextBox& field, int KeyAscii) {
-  if (KeyAscii == 13) formatFiveDecimals(field);
+  if (KeyAscii == keys::kEnter) formatFiveDecimals(field);
 }
 
 }  // namespace kestrova

@@ -11,7 +11,7 @@
 #include "qt/desktop.h"
 #include "reference/reference_charts.h"
 #include "shell/main_window.h"
-#include "shell/text_viewer.h"
+#include "common/text_viewer.h"
 
 namespace kestrova::qt {
 namespace {

@@ -9,10 +9,10 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "common/text_viewer.h"
 #include "qt/desktop.h"
 #include "runner/fresh_folder.h"
 #include "shell/main_window.h"
-#include "shell/text_viewer.h"
 #include "speedfeed/default_library.h"
 #include "speedfeed/material_database.h"
 #include "speedfeed/milling_drilling.h"
