@@ -145,7 +145,8 @@ void OptionButton::setValue(bool on) {
   for (auto& c : form().controls()) {
     if (c->kind() == Kind::OptionButton && c.get() != this && c->container() == container() &&
         c->page() == page()) {
-      static_cast<OptionButton&>(*c).change(static_cast<OptionButton&>(*c).value_, false);
+      auto& other = static_cast<OptionButton&>(*c);
+      other.change(other.value_, false);
     }
   }
   value_ = true;
