@@ -139,7 +139,8 @@ TEST_F(SpeedFeedDesktop, MaterialListsHaveNoHorizontalScrollBar) {
   scenario::FreshFolder::put("material.ini", defaultLibraryFile());
   const std::pair<const char*, const char*> lists[] = {
       {"Mill", "Calc1"}, {"Tapping", "Calc2"}, {"Turning", "Calc3"}, {"MaterialData", "Material"}};
-  for (auto [item, window] : lists) {
+  for (auto [menuItem, window] : lists) {
+    const char* item = menuItem;
     app.userAction([&] { app.load<Form1>().userMenu(*app.load<Form1>().findMenu(item)); });
     Form* f = app.find(window);
     ASSERT_NE(f, nullptr) << window;
