@@ -286,6 +286,8 @@ class TextFieldView : public ViewOf<QPlainTextEdit> {
     tb_.setSelection(start, fieldPosition(shown_, c.selectionEnd()) - start);
   }
 
+  void catchUp() override { copyText(); }
+
  protected:
   void copy() override {
     QPlainTextEdit* e = w();
@@ -294,16 +296,9 @@ class TextFieldView : public ViewOf<QPlainTextEdit> {
       option.setAlignment(hAlign(tb_.alignment()));
       e->document()->setDefaultTextOption(option);
     }
-    if (unsure_ || tb_.text() != shown_) {
-      shown_ = tb_.text();
-      unsure_ = false;
-      e->setPlainText(fromCrLf(shown_));
-      if (tb_.caretPlaced()) {
-        QTextCursor cursor = e->textCursor();
-        cursor.setPosition(widgetPosition(shown_, tb_.selStart()));
-        e->setTextCursor(cursor);
-      }
-    }
+    // A hidden field's text waits until the field is shown, or its widget
+    // looked at (a listing kept out of sight is long).
+    if (tb_.visible()) copyText();
     const qreal stops = tabStopDistance(tb_.font());
     if (e->tabStopDistance() != stops) e->setTabStopDistance(stops);
     if (e->isReadOnly() != tb_.locked()) e->setReadOnly(tb_.locked());
@@ -318,6 +313,19 @@ class TextFieldView : public ViewOf<QPlainTextEdit> {
   }
 
  private:
+  void copyText() {
+    if (!unsure_ && tb_.text() == shown_) return;
+    QPlainTextEdit* e = w();
+    shown_ = tb_.text();
+    unsure_ = false;
+    e->setPlainText(fromCrLf(shown_));
+    if (tb_.caretPlaced()) {
+      QTextCursor cursor = e->textCursor();
+      cursor.setPosition(widgetPosition(shown_, tb_.selStart()));
+      e->setTextCursor(cursor);
+    }
+  }
+
   TextBox& tb_;
   Text shown_;  // the text the widget shows, as the field's (CR LF)
   bool unsure_ = false;
@@ -631,6 +639,13 @@ void ControlView::sync() {
     copy();
   }
   follow();
+}
+
+void ControlView::catchUpWidget() {
+  const bool was = window_.syncing_;
+  window_.syncing_ = true;
+  catchUp();
+  window_.syncing_ = was;
 }
 
 void ControlView::place(QPoint off) {

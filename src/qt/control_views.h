@@ -31,6 +31,9 @@ class ControlView {
 
   // Brings the widget up to date with the control.
   void sync();
+  // And what waits until it is shown (a hidden field's text), for whoever
+  // looks at the widget.
+  void catchUpWidget();
 
   // Whether an event's object is this control's: its widget or a part of it.
   virtual bool owns(const QObject* object) const { return object == widget_; }
@@ -61,6 +64,7 @@ class ControlView {
   // What is brought up to date at every sync, whatever changed: what
   // follows the widget's own layout.
   virtual void follow() {}
+  virtual void catchUp() {}
 
  private:
   FormWindow& window_;

@@ -106,7 +106,7 @@ void FormWindow::build() {
   // Qt's focus chain in the window's tab order; the window itself moves the
   // focus on Tab.
   std::vector<QWidget*> order;
-  for (Control* c : form_->tabOrder()) order.push_back(widgetOf(*c));
+  for (Control* c : form_->tabOrder()) order.push_back(viewOf(*c)->widget());
   for (std::size_t k = 1; k < order.size(); ++k) setTabOrder(order[k - 1], order[k]);
 }
 
@@ -158,7 +158,8 @@ void FormWindow::sync() {
 
 void FormWindow::syncFocus() {
   const Control* f = form_->focused();
-  QWidget* w = f ? widgetOf(*f) : nullptr;
+  const ControlView* view = f ? viewOf(*f) : nullptr;
+  QWidget* w = view ? view->widget() : nullptr;
   if (w) {
     QWidget* target = w;
     while (target->focusProxy()) target = target->focusProxy();
@@ -260,8 +261,10 @@ void FormWindow::detach() {
 }
 
 QWidget* FormWindow::widgetOf(const Control& control) const {
-  const ControlView* v = viewOf(control);
-  return v ? v->widget() : nullptr;
+  ControlView* v = viewOf(control);
+  if (!v) return nullptr;
+  if (form_) v->catchUpWidget();
+  return v->widget();
 }
 
 ControlView* FormWindow::viewOf(const Control& control) const {

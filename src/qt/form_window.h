@@ -41,7 +41,7 @@ class FormWindow : public QWidget {
   // window manager is told; elsewhere, what the window asked for.
   bool hasTaskbarButton() const;
 
-  // The widget that shows a control (for tests).
+  // The widget that shows a control, up to date (for tests).
   QWidget* widgetOf(const Control& control) const;
 
  protected:

@@ -238,7 +238,8 @@ class Fields : public Form {
     };
   }
   TextBox& Text1 = textBox("Text1").at(120, 120, 3000, 300);
-  TextBox& Text2 = textBox("Text2").at(120, 600, 5000, 2000).multiLine();
+  TextBox& Text2 = textBox("Text2").at(120, 600, 5000, 1800).multiLine();
+  TextBox& Text3 = textBox("Text3").at(120, 2500, 5000, 400).multiLine().hidden();
 };
 
 class FieldWidgets : public Desktop {
@@ -268,6 +269,20 @@ TEST_F(FieldWidgets, AMultiLineFieldShowsOneBreakPerLineBreak) {
   edit->moveCursor(QTextCursor::End);
   edit->insertPlainText("\nend");
   EXPECT_EQ(f.Text2.text(), "one\r\ntxwo\r\nthree\r\nend");
+}
+
+// A hidden field's text reaches its widget when the field is shown, or when
+// the widget is looked at.
+TEST_F(FieldWidgets, AHiddenFieldsWidgetCatchesUpWhenShownOrLookedAt) {
+  Fields& f = show();
+  app.userAction([&] { f.Text3.setText("kept\r\nout of sight"); });
+  auto* edit = widget<QPlainTextEdit>(f, f.Text3);
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->toPlainText(), "kept\nout of sight");
+  app.userAction([&] { f.Text3.setText("shown"); });
+  app.userAction([&] { f.Text3.setVisible(true); });
+  EXPECT_TRUE(edit->isVisible());
+  EXPECT_EQ(edit->toPlainText(), "shown");
 }
 
 // What the user puts in a widget by other means than keys reaches the field
