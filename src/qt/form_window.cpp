@@ -428,7 +428,9 @@ void FormWindow::syncItem(Item& item) {
     if (w->geometry() != g) w->setGeometry(g);
   }
   if (w->isHidden() == c.visible()) w->setVisible(c.visible());
-  if (w->isEnabled() != c.enabled()) w->setEnabled(c.enabled());
+  // The control's own setting: a control disabled inside a disabled frame
+  // stays disabled when the frame is enabled again.
+  if (w->isEnabledTo(w->parentWidget()) != c.enabled()) w->setEnabled(c.enabled());
   const QFont f = qt::font(c.font());
   // Set explicitly, so that a container's own font never reaches its controls.
   if (!w->testAttribute(Qt::WA_SetFont) || w->font() != f) w->setFont(f);

@@ -76,6 +76,20 @@ TEST_F(Renderer, OptionButtonsFollowTheModelIncludingNoneOn) {
   EXPECT_EQ(p.clicks1, 0) << "the model's own settings are not echoed back as clicks";
 }
 
+TEST_F(Renderer, AControlDisabledInADisabledFrameStaysDisabledWhenTheFrameIsEnabled) {
+  Probe& p = show();
+  auto* one = widget<QRadioButton>(p, p.Option1);
+  ASSERT_NE(one, nullptr);
+  app.userAction([&] {
+    p.Frame1.setEnabled(false);
+    p.Option1.setEnabled(false);
+  });
+  EXPECT_FALSE(one->isEnabled());
+  app.userAction([&] { p.Frame1.setEnabled(true); });
+  EXPECT_FALSE(one->isEnabled());
+  EXPECT_TRUE(widget<QRadioButton>(p, p.Option2)->isEnabled());
+}
+
 TEST_F(Renderer, ScrollBarAndListReachTheModelOnce) {
   Probe& p = show();
   auto* bar = widget<QScrollBar>(p, p.HScroll1);
