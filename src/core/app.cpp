@@ -38,6 +38,7 @@ void App::adopt(std::unique_ptr<Form> form) {
 
 void App::show(Form& form, ShowMode mode) {
   if (!form.isOpen() || ended_) return;
+  form.takeOpeningFocus();
   host_.showForm(form, mode == ShowMode::Modal);
   if (mode == ShowMode::Modeless) return;
   modal_.push_back(&form);
@@ -111,7 +112,9 @@ void App::userAction(const std::function<void()>& action) {
     }
   }
   if (actionDepth_ == 0) closed_.clear();
-  if (!ended_) host_.refresh();
+  if (ended_) return;
+  for (auto& f : forms_) f->settleFocus();
+  host_.refresh();
 }
 
 void App::nested(const std::function<void()>& handler) {

@@ -1,5 +1,6 @@
 #include "core/controls.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/app.h"
@@ -41,7 +42,10 @@ bool Control::shownAndUsable() const {
 }
 
 void Control::userClick() {
-  form().app().userAction([&] { fire(Click); });
+  form().app().userAction([&] {
+    form_.focusOn(*this);
+    fire(Click);
+  });
 }
 
 void Control::fire(const Handler& h) {
@@ -58,7 +62,18 @@ TextBox::TextBox(Form& f, std::string name, int index) : Control(f, Kind::TextBo
 void TextBox::setText(const Text& t) {
   if (t == text_) return;
   text_ = t;
+  selStart_ = Text::npos;
+  selLength_ = 0;
   fire(Change);
+}
+
+std::size_t TextBox::selStart() const { return std::min(selStart_, text_.size()); }
+
+std::size_t TextBox::selLength() const { return std::min(selLength_, text_.size() - selStart()); }
+
+void TextBox::setSelection(std::size_t start, std::size_t length) {
+  selStart_ = std::min(start, text_.size());
+  selLength_ = std::min(length, text_.size() - selStart_);
 }
 
 void TextBox::userKeyPress(int keyAscii) {
@@ -72,24 +87,47 @@ void TextBox::userEdit(const Text& t) {
   form().app().userAction([&] { setText(t); });
 }
 
-void TextBox::userType(int keyAscii, bool replaceAll) {
-  const Text before = text_;
+bool TextBox::userType(int keyAscii, bool replaceAll) {
+  using namespace keys;
+  // A control key that enters nothing is the field's own (copy, paste).
+  const bool own = keyAscii < 32 && keyAscii != kBackspace && keyAscii != kEnter && keyAscii != kEsc;
+  if (replaceAll) setSelection(0, text_.size());
   userKeyPress(keyAscii);
-  if (!form().isOpen() || locked_) return;
-  // A handler that rewrote the field has also cleared the selection.
-  if (text_ != before) replaceAll = false;
-  Text t = replaceAll ? Text() : text_;
-  if (keyAscii == 8) {
-    if (!replaceAll && !t.empty()) t.pop_back();
-  } else if (keyAscii == 13) {
-    if (!multiLine_) return;
-    t += "\r\n";
+  if (!form().isOpen() || locked_) return !own;
+  // A handler that rewrote the field has also put the caret at its end.
+  std::size_t at = selStart();
+  const std::size_t length = selLength();
+  Text t = text_;
+  if (keyAscii == kBackspace) {
+    if (length > 0) {
+      t.erase(at, length);
+    } else if (at > 0) {
+      const std::size_t n = at >= 2 && t.compare(at - 2, 2, "\r\n") == 0 ? 2 : 1;
+      at -= n;
+      t.erase(at, n);
+    }
+  } else if (keyAscii == kEnter) {
+    if (!multiLine_) return true;
+    t.replace(at, length, "\r\n");
+    at += 2;
   } else if (keyAscii >= 32 && keyAscii <= 255) {
-    t += static_cast<char>(keyAscii);
+    t.replace(at, length, 1, static_cast<char>(keyAscii));
+    at += 1;
   } else {
-    return;
+    return !own;
   }
-  userEdit(t);
+  // The caret stands after what the key entered while the change handler
+  // runs; a handler that rewrites the field puts it at the end.
+  form().app().userAction([&] {
+    if (t == text_) {
+      setSelection(at, 0);
+      return;
+    }
+    text_ = t;
+    setSelection(at, 0);
+    fire(Change);
+  });
+  return true;
 }
 
 CommandButton::CommandButton(Form& f, std::string name, int index)
@@ -116,7 +154,10 @@ void OptionButton::setValue(bool on) {
 }
 
 void OptionButton::userClick() {
-  form().app().userAction([&] { setValue(true); });
+  form().app().userAction([&] {
+    form().focusOn(*this);
+    setValue(true);
+  });
 }
 
 CheckBox::CheckBox(Form& f, std::string name, int index) : Control(f, Kind::CheckBox, std::move(name), index) {}
@@ -129,7 +170,10 @@ void CheckBox::setValue(int v) {
 }
 
 void CheckBox::userClick() {
-  form().app().userAction([&] { setValue(value_ ? 0 : 1); });
+  form().app().userAction([&] {
+    form().focusOn(*this);
+    setValue(value_ ? 0 : 1);
+  });
 }
 
 Frame::Frame(Form& f, std::string name, int index) : Control(f, Kind::Frame, std::move(name), index) {}
@@ -154,7 +198,10 @@ void ListBox::setListIndex(int i) {
 }
 
 void ListBox::userSelect(int i) {
-  form().app().userAction([&] { setListIndex(i); });
+  form().app().userAction([&] {
+    form().focusOn(*this);
+    setListIndex(i);
+  });
 }
 
 Text ListBox::selectedText() const {
@@ -174,7 +221,10 @@ void HScrollBar::setValue(int v) {
 void HScrollBar::userScroll(int v) {
   if (v < min_) v = min_;
   if (v > max_) v = max_;
-  form().app().userAction([&] { setValue(v); });
+  form().app().userAction([&] {
+    form().focusOn(*this);
+    setValue(v);
+  });
 }
 
 Image::Image(Form& f, std::string name, int index) : Control(f, Kind::Image, std::move(name), index) {}
@@ -184,8 +234,9 @@ Line::Line(Form& f, std::string name, int index) : Control(f, Kind::Line, std::m
 TabStrip::TabStrip(Form& f, std::string name, int index) : Control(f, Kind::TabStrip, std::move(name), index) {}
 
 void TabStrip::userSelect(int tab) {
-  if (tab < 1 || tab > static_cast<int>(tabs_.size()) || tab == selected_) return;
   form().app().userAction([&] {
+    form().focusOn(*this);
+    if (tab < 1 || tab > static_cast<int>(tabs_.size()) || tab == selected_) return;
     selected_ = tab;
     fire(Click);
   });
@@ -195,8 +246,9 @@ TabbedDialog::TabbedDialog(Form& f, std::string name, int index)
     : Control(f, Kind::TabbedDialog, std::move(name), index) {}
 
 void TabbedDialog::userSelect(int tab) {
-  if (tab < 0 || tab >= static_cast<int>(tabs_.size()) || tab == tab_) return;
   form().app().userAction([&] {
+    form().focusOn(*this);
+    if (tab < 0 || tab >= static_cast<int>(tabs_.size()) || tab == tab_) return;
     tab_ = tab;
     fire(Click);
   });

@@ -122,8 +122,9 @@ class Control {
   // an option or check box, the selected item of a list, a scroll bar's value.
   virtual Text valueText() const { return caption_; }
 
-  // A user's click: runs the click handler (option buttons and check boxes
-  // change their value first).
+  // A user's click: gives the control the focus when it takes it, then runs
+  // the click handler (option buttons and check boxes change their value
+  // first).
   virtual void userClick();
 
   // Handlers bound by the window.
@@ -175,16 +176,29 @@ class TextBox : public Control {
   bool border() const { return border_; }
   Text valueText() const override { return text_; }
 
+  // The caret and the selection: `selStart` characters from the start,
+  // `selLength` long. Setting the text leaves the caret at its end.
+  std::size_t selStart() const;
+  std::size_t selLength() const;
+  // Whether the caret was placed since the text was last set (by the user,
+  // or by a key that entered the field); else it stands at the end.
+  bool caretPlaced() const { return selStart_ != Text::npos; }
+  // The user places the caret or selects (no handler runs).
+  void setSelection(std::size_t start, std::size_t length);
+
   // User actions. userKeyPress runs the key handler for a key that produces
   // a character, before the character reaches the field; userEdit is the
   // field's new text after the user's edit (the change handler runs when it
   // differs, and a locked field takes none); userType is both for one key,
-  // the character entering at the caret (the end of the text) unless the
-  // field is locked. `replaceAll` is a key typed over a selection of the
-  // whole text.
+  // the character replacing the selection at the caret unless the field is
+  // locked (Backspace deletes the selection or the character before the
+  // caret; Enter gives a line break only in a multi-line field). It returns
+  // false for a control key that enters nothing, which a desktop field then
+  // handles itself (copy, paste). `replaceAll` is a key typed over a
+  // selection of the whole text.
   void userKeyPress(int keyAscii);
   void userEdit(const Text& t);
-  void userType(int keyAscii, bool replaceAll = false);
+  bool userType(int keyAscii, bool replaceAll = false);
 
   KeyHandler KeyPress;
   Handler Change;
@@ -197,6 +211,8 @@ class TextBox : public Control {
   bool vScroll_ = false;
   bool locked_ = false;
   bool border_ = true;
+  std::size_t selStart_ = Text::npos;  // npos: at the end of the text
+  std::size_t selLength_ = 0;
 };
 
 class CommandButton : public Control {

@@ -4,9 +4,11 @@
 // that ends at a failure leaves no file open.
 #pragma once
 
-#include <cstdio>
+#include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "core/numbers.h"
@@ -40,9 +42,51 @@ class Item {
 // A field of the material library's record format: a text or a number.
 using Field = std::variant<Text, Num>;
 
+// A data file that cannot be written: a full disk, a failing write, a
+// read-only file or folder, a name that is not a regular file. It ends the
+// action like any failing step; a handler that tells the user catches it.
+struct WriteFailure : StepFailure {
+  explicit WriteFailure(std::string name) : file(std::move(name)) {}
+  const char* what() const noexcept override { return "a data file cannot be written"; }
+  std::string file;  // the data file's name as the program knows it
+};
+
+// The line reader and the field reader over a text held in memory: a data
+// file opened for reading, or a text about to be written, read back.
+class TextReader {
+ public:
+  explicit TextReader(Text text = {}) : text_(std::move(text)) {}
+
+  // End-of-file test.
+  bool eof() const { return pos_ >= text_.size(); }
+
+  // Line reader: the next line, without its line end. CR LF or a lone CR
+  // ends a line; a lone LF stays in it; a last line without a line end is
+  // still a line. Fails at the end of the text.
+  Text readLine();
+
+  // Field reader: the next comma-separated field of the material library,
+  // read across line ends. Fails when the text has ended before it.
+  Field readField();
+
+ private:
+  int peek() const { return eof() ? -1 : static_cast<unsigned char>(text_[pos_]); }
+  int get() { return eof() ? -1 : static_cast<unsigned char>(text_[pos_++]); }
+
+  Text text_;
+  std::size_t pos_ = 0;
+};
+
+// Only regular files are opened: a named pipe, a device or a folder under a
+// data file's name counts as a file that cannot be read or written, and
+// opening it never waits. A file opened for writing that cannot take all of
+// a statement is cut back to the length it had when it was opened (an append
+// that made the file removes it again), so an append leaves the records it
+// had and never a half record, and the write fails with WriteFailure.
 class DataFile {
  public:
-  // Opens `name` in the current folder; fails (StepFailure) when it cannot.
+  // Opens `name` in the current folder; fails when it cannot (WriteFailure
+  // for the writing modes). A file opened for reading is read whole at once.
   DataFile(const std::string& name, OpenMode mode);
   ~DataFile();
   DataFile(const DataFile&) = delete;
@@ -52,28 +96,26 @@ class DataFile {
   void close();
 
   // End-of-file test.
-  bool eof();
+  bool eof() const { return in_.eof(); }
 
   // Line writer: one statement, its items back to back, then CR LF.
   void writeLine(std::initializer_list<Item> items);
   // A statement whose line stays open.
   void write(std::initializer_list<Item> items);
 
-  // Line reader: the next line, without its line end. CR LF or a lone CR
-  // ends a line; a lone LF stays in it; a last line without a line end is
-  // still a line. Fails at the end of the file.
-  Text readLine();
-
-  // Field reader: the next comma-separated field of the material library,
-  // read across line ends. Fails when the file has ended before it.
-  Field readField();
+  // The line reader and the field reader (TextReader) on a file opened for
+  // reading.
+  Text readLine() { return in_.readLine(); }
+  Field readField() { return in_.readField(); }
 
  private:
   void put(const Text& t);
-  int peek();
 
-  std::FILE* f_ = nullptr;
+  int fd_ = -1;
   std::string name_;
+  std::uintmax_t kept_ = 0;  // the length the file had when it was opened
+  bool created_ = false;     // an append that made the file
+  TextReader in_;
 };
 
 // Deletes a file of the current folder; fails when it cannot.
@@ -89,14 +131,24 @@ Text readBack(const std::string& name);
 // The whole file as it stands, every byte; fails when it cannot be read.
 Text readAll(const std::string& name);
 
-// Puts the complete file `from` in the place of `to` in one step: `from` is
-// saved to the disk, then renamed over `to`. Fails, leaving `to` as it was,
-// when `to` may not be written or the rename fails.
-void replaceFile(const std::string& from, const std::string& to);
+// Puts `text` in the place of the file `name` in one step. The text is
+// written completely to the temporary file `scratch` beside the file (beside
+// the file a symbolic link leads to, so the link stays a link and the file it
+// leads to is the one replaced), with the file's permission bits, saved to
+// the disk and renamed over the file. When anything fails (a read-only file
+// or folder, a name that is not a regular file, a full disk) the file is as
+// it was, the temporary file is gone, and WriteFailure names `name`.
+void replaceWhole(const std::string& name, const std::string& scratch, const Text& text);
 
 // The check a file must pass before it is opened for writing or deleted
 // (and before a file is replaced by another): a file marked read-only is
 // refused, whatever rights the program runs with.
 bool mayWrite(const std::string& name);
+
+// A stand-in for a full disk, for the tests and the scenario runner: from now
+// on the data files take only `bytes` more bytes in all, temporary files
+// included. A write beyond them writes what still fits and fails as a full
+// disk does, and so does every later write. nullopt gives the disk back.
+void limitDisk(std::optional<std::uintmax_t> bytes);
 
 }  // namespace kestrova

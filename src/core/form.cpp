@@ -1,5 +1,7 @@
 #include "core/form.h"
 
+#include <algorithm>
+
 #include "core/app.h"
 
 namespace kestrova {
@@ -81,20 +83,125 @@ void Form::userClose() {
   app_.userAction([&] { close(); });
 }
 
-void Form::userKey(Control& focus, int keyAscii) {
-  const bool onButton = focus.kind() == Kind::CommandButton;
-  if (onButton && (keyAscii == 13 || keyAscii == 32)) {
-    focus.userClick();
-    return;
+void Form::userMove(double left, double top) {
+  app_.userAction([&] { move(left, top); });
+}
+
+bool Form::focusKind(Kind k) {
+  switch (k) {
+    case Kind::TextBox:
+    case Kind::CommandButton:
+    case Kind::OptionButton:
+    case Kind::CheckBox:
+    case Kind::ListBox:
+    case Kind::HScrollBar:
+    case Kind::TabStrip:
+    case Kind::TabbedDialog: return true;
+    default: return false;
   }
-  if (focus.kind() == Kind::TextBox) {
-    static_cast<TextBox&>(focus).userType(keyAscii);
-  } else if (keyAscii == 32 && (focus.kind() == Kind::OptionButton || focus.kind() == Kind::CheckBox)) {
-    focus.userClick();
+}
+
+bool Form::canFocus(const Control& c) const {
+  return &c.form() == this && focusKind(c.kind()) && c.tabStop() && c.shownAndUsable();
+}
+
+Control* Form::focused() const { return focus_ && canFocus(*focus_) ? focus_ : nullptr; }
+
+std::vector<Control*> Form::tabOrder() const {
+  std::vector<Control*> order;
+  for (auto& c : controls_) {
+    if (focusKind(c->kind()) && c->tabStop()) order.push_back(c.get());
   }
-  if (!isOpen()) return;
-  CommandButton* b = keyAscii == 13 ? defaultButton() : keyAscii == 27 ? cancelButton() : nullptr;
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Control* a, const Control* b) { return a->tabIndex() < b->tabIndex(); });
+  return order;
+}
+
+void Form::takeOpeningFocus() {
+  if (shown_) return;
+  shown_ = true;
+  for (Control* c : tabOrder()) {
+    if (canFocus(*c)) {
+      focus_ = c;
+      return;
+    }
+  }
+}
+
+void Form::focusOn(Control& c) {
+  if (canFocus(c)) focus_ = &c;
+}
+
+void Form::focusNext(bool backward) {
+  const std::vector<Control*> order = tabOrder();
+  const int n = static_cast<int>(order.size());
+  if (n == 0) return;
+  int at = -1;
+  for (int i = 0; i < n; ++i) {
+    if (order[static_cast<std::size_t>(i)] == focus_) at = i;
+  }
+  // With no focus, forward starts at the first and backward at the last.
+  if (at < 0) at = backward ? 0 : n - 1;
+  for (int step = 1; step <= n; ++step) {
+    const int i = ((backward ? at - step : at + step) % n + n) % n;
+    Control* c = order[static_cast<std::size_t>(i)];
+    if (canFocus(*c)) {
+      focus_ = c;
+      return;
+    }
+  }
+}
+
+void Form::settleFocus() {
+  if (!focus_ || canFocus(*focus_)) return;
+  Control* lost = focus_;
+  focusNext(false);
+  if (focus_ == lost) focus_ = nullptr;
+}
+
+void Form::userFocus(Control& c) {
+  app_.userAction([&] { focusOn(c); });
+}
+
+bool Form::userKey(int keyAscii, bool shift) { return keyTo(focused(), keyAscii, shift); }
+
+bool Form::userKey(Control& c, int keyAscii, bool shift) {
+  userFocus(c);
+  // A control that takes no focus still gets the key its user aimed at it.
+  return keyTo(canFocus(c) ? focused() : &c, keyAscii, shift);
+}
+
+bool Form::keyTo(Control* target, int keyAscii, bool shift) {
+  using namespace keys;
+  if (keyAscii == kTab) {
+    app_.userAction([&] { focusNext(shift); });
+    return true;
+  }
+  bool taken = false;
+  if (target) {
+    switch (target->kind()) {
+      case Kind::CommandButton:
+        if (keyAscii == kEnter || keyAscii == kSpace) {
+          target->userClick();
+          return true;
+        }
+        break;
+      case Kind::TextBox: taken = static_cast<TextBox&>(*target).userType(keyAscii); break;
+      case Kind::OptionButton:
+      case Kind::CheckBox:
+        if (keyAscii == kSpace) {
+          target->userClick();
+          return true;
+        }
+        break;
+      default: break;
+    }
+  }
+  if (keyAscii != kEnter && keyAscii != kEsc) return taken;
+  if (!isOpen()) return true;
+  CommandButton* b = keyAscii == kEnter ? defaultButton() : cancelButton();
   if (b && b->shownAndUsable()) b->userClick();
+  return true;
 }
 
 }  // namespace kestrova

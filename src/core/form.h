@@ -27,6 +27,15 @@ class App;
 enum class Border { FixedSingle, FixedDialog };
 enum class Placement { TopCentre, QuarterHeight, ScreenCentre };
 
+// Character codes of the keys the windows react to.
+namespace keys {
+inline constexpr int kBackspace = 8;
+inline constexpr int kTab = 9;
+inline constexpr int kEnter = 13;
+inline constexpr int kEsc = 27;
+inline constexpr int kSpace = 32;
+}  // namespace keys
+
 struct MenuItem {
   std::string name;
   Text caption;
@@ -61,6 +70,9 @@ class Form {
     left_ = left;
     top_ = top;
   }
+  // The user drags the window by its title bar so that its outer top-left
+  // corner is at left, top; no handler runs.
+  void userMove(double left, double top);
   // Outer size: the client area with border, title bar and menu bar.
   double outerWidth() const;
   double outerHeight() const;
@@ -95,13 +107,39 @@ class Form {
   void close();
   bool isOpen() const { return open_; }
 
+  // Keyboard focus. Fields, buttons, option buttons, check boxes, lists,
+  // scroll bars, tab strips and tabbed dialogs take it while their tab stop
+  // is on and they are shown and usable. The window keeps which of them has
+  // it; focused() is that control while it can still take the focus, else
+  // nullptr (after a user action the focus moves on from a control that was
+  // hidden or disabled, as Tab would).
+  static bool focusKind(Kind k);
+  bool canFocus(const Control& c) const;
+  Control* focused() const;
+  // The tab stops in tab order: by tab index, ties in creation order,
+  // whether or not each can take the focus just now.
+  std::vector<Control*> tabOrder() const;
+  // The window is being shown: the first time, its first control in tab
+  // order that can take the focus takes it; later it keeps its focus.
+  void takeOpeningFocus();
+
   // User actions on the window itself.
   void userMenu(MenuItem& item);
   void userClose();
-  // A key press with the focus on `focus`: a focused button is pressed by
-  // Enter or space, a field takes the key, and Enter and Esc press the
-  // window's default and cancel buttons where it has them.
-  void userKey(Control& focus, int keyAscii);
+  // The user gives `c` the focus (a mouse press on it); no handler runs, and
+  // a control that takes no focus leaves the focus where it is.
+  void userFocus(Control& c);
+  // One key press, delivered to the control that has the focus: Tab moves
+  // the focus to the next control in tab order (shift+Tab to the previous),
+  // wrapping, and runs no handler; Enter or space presses a focused button;
+  // a field takes the key (key handler, then the character at the caret,
+  // then the change handler); space clicks a focused option button or check
+  // box; Enter and Esc then press the window's default and cancel buttons
+  // where it has them. Returns false for a key that the focused control
+  // handles by itself (a control key in a field, a key in a list).
+  bool userKey(int keyAscii, bool shift = false);
+  // The same key press on `c`, which gets the focus first as a click gives it.
+  bool userKey(Control& c, int keyAscii, bool shift = false);
 
  protected:
   // Design of the window itself.
@@ -184,6 +222,20 @@ class Form {
   friend class Control;
   friend class TextBox;
   friend class ListBox;
+  friend class OptionButton;
+  friend class CheckBox;
+  friend class HScrollBar;
+  friend class TabStrip;
+  friend class TabbedDialog;
+
+  // Gives `c` the focus when it can take it; no user action of its own.
+  void focusOn(Control& c);
+  // Moves the focus to the next (or previous) control that can take it,
+  // from the focused control's place in tab order.
+  void focusNext(bool backward);
+  // A focused control that can no longer take the focus hands it on.
+  void settleFocus();
+  bool keyTo(Control* target, int keyAscii, bool shift);
 
   template <class T>
   Design<T> add(std::string name, int index) {
@@ -210,6 +262,8 @@ class Form {
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<std::unique_ptr<MenuItem>> menus_;
   bool open_ = false;
+  bool shown_ = false;
+  Control* focus_ = nullptr;
   unsigned long sequence_ = 0;  // order of opening, for modal blocking
 };
 

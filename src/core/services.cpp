@@ -50,6 +50,18 @@ void plainTextPrint(App& app, const Text& text) {
 
 void plainMessageBox(App& app, const Text& message) { app.host().messageBox(message); }
 
+Text cannotWriteText(const std::string& file) { return "Cannot write the file " + file; }
+
+bool writeData(App& app, const std::function<void()>& write) {
+  try {
+    write();
+  } catch (const WriteFailure& failure) {
+    plainMessageBox(app, cannotWriteText(failure.file));
+    return false;
+  }
+  return true;
+}
+
 std::optional<std::string> locateProgram(const std::string& name) {
   if (name.find('/') != std::string::npos) {
     if (isExecutableFile(name)) return name;

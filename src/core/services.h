@@ -2,6 +2,7 @@
 // printer, the plain message box and outside programs.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,6 +36,15 @@ void plainTextPrint(App& app, const Text& text);
 // Plain message box: the message, one "OK" button, no icon, the application
 // title as its title.
 void plainMessageBox(App& app, const Text& message);
+
+// The message that a data file could not be written, naming the file.
+Text cannotWriteText(const std::string& file);
+
+// Runs `write`, which writes data files. When one cannot be written (a full
+// disk, a read-only file or folder, a name that is not a regular file) the
+// plain message box names it and the result is false; the files are as the
+// failing write left them (an append cut back to what it had).
+bool writeData(App& app, const std::function<void()>& write);
 
 // Where an outside program named by the windows is found on this desktop: a
 // full file name as it stands (when executable), a bare name on the program

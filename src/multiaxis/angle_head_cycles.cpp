@@ -19,8 +19,9 @@ constexpr const char* kFour = "#0.0000";
 constexpr double kChipClearance = 0.02;
 
 // A peck depth just above the chip clearance gives a peck count without
-// practical bound; a press whose count lies beyond this ends before the
-// listing is touched, as one whose peck depth equals the clearance does.
+// practical bound; a count beyond this gives the empty listing, as one below
+// 1 does, and so does one that cannot be worked out at all (a peck depth of
+// exactly the clearance, a quotient beyond the range of a double).
 constexpr double kMostPecks = 100000;
 
 // The coordinate format: five decimals in the standard drill G-code listing
@@ -190,11 +191,14 @@ void Form30::straightCycle(const CyclePress& press, Cycle cycle, Output output) 
   const VectorTexts vt = output == Output::AptCl ? vectorTexts() : VectorTexts{};
   const ToolVector v = output == Output::AptCl ? ToolVector{strict(vt.i), strict(vt.j), strict(vt.k)} : press.vector;
   const char* mask = coordinateFormat(cycle, output);
-  DataFile f(kListingFile, OpenMode::Rewrite);
-  const PointTexts r = rPlanePoint(press, v, output, mask);
-  const PointTexts b = bottomPoint(r, v, mask);
-  f.writeLine({straightListing(press, cycle, output, r, b, vt)});
-  f.close();
+  const bool written = writeData(app(), [&] {
+    DataFile f(kListingFile, OpenMode::Rewrite);
+    const PointTexts r = rPlanePoint(press, v, output, mask);
+    const PointTexts b = bottomPoint(r, v, mask);
+    f.writeLine({straightListing(press, cycle, output, r, b, vt)});
+    f.close();
+  });
+  if (!written) return;
   listingHandOff();
 }
 
@@ -203,31 +207,43 @@ void Form30::straightCycle(const CyclePress& press, Cycle cycle, Output output) 
 void Form30::peckCycle(const CyclePress& press, Cycle cycle, Output output) {
   if (!unitVectorRecheck(press)) return;
   // A peck depth of exactly the chip clearance advances nothing: no peck, the
-  // empty listing.
-  const Num advance = lenient(Text20) - kChipClearance;
-  const Num count = advance == 0 ? Num(0) : trunc((lenient(Text19) + lenient(Text21)) / advance);
-  if (count > kMostPecks) return;
+  // empty listing; so for a count that cannot be worked out or lies beyond
+  // kMostPecks.
+  Num count = 0;
+  step([&] {
+    const Num advance = lenient(Text20) - kChipClearance;
+    if (advance != 0) count = trunc((lenient(Text19) + lenient(Text21)) / advance);
+  });
+  if (count > kMostPecks) count = 0;
   const VectorTexts vt = output == Output::AptCl ? vectorTexts() : VectorTexts{};
   const ToolVector v = output == Output::AptCl ? ToolVector{strict(vt.i), strict(vt.j), strict(vt.k)} : press.vector;
   const char* mask = coordinateFormat(cycle, output);
-  DataFile(kListingFile, OpenMode::Rewrite).close();
-  PointTexts start;  // G73: where the next peck starts
-  PointTexts next;   // G83: the next peck point
-  for (double n = 1; n <= count.value(); ++n) {
-    DataFile f(kListingFile, OpenMode::Append);
-    if (n == 1) start = rPlanePoint(press, v, output, mask);
-    const PointTexts r = rPlanePoint(press, v, output, mask);
-    PointTexts p = next;
-    if (cycle == Cycle::ChipBreak) p = peckPoint(start, v, mask);
-    if (cycle == Cycle::DeepHole && n == 1) p = peckPoint(r, v, mask);
-    const PointTexts c = clearancePoint(p, v, mask);
-    if (n == 1) f.writeLine({openingLine(press, output, r, vt), kCrLf, nextPeckLines(cycle, output, r, p, c, vt)});
-    if (n != 1) f.writeLine({nextPeckLines(cycle, output, r, p, c, vt)});
-    if (n == count.value() && output == Output::GCode) f.write({pointLine("G0", r)});
-    if (n == count.value() && output == Output::AptCl) f.writeLine({"RAPID", kCrLf, gotoRecord(r, vt)});
-    f.close();
-    if (cycle == Cycle::ChipBreak) start = c;
-    if (cycle == Cycle::DeepHole) next = peckPoint(c, v, mask);
+  const bool written = writeData(app(), [&] {
+    DataFile(kListingFile, OpenMode::Rewrite).close();
+    PointTexts start;  // G73: where the next peck starts
+    PointTexts next;   // G83: the next peck point
+    for (double n = 1; n <= count.value(); ++n) {
+      DataFile f(kListingFile, OpenMode::Append);
+      if (n == 1) start = rPlanePoint(press, v, output, mask);
+      const PointTexts r = rPlanePoint(press, v, output, mask);
+      PointTexts p = next;
+      if (cycle == Cycle::ChipBreak) p = peckPoint(start, v, mask);
+      if (cycle == Cycle::DeepHole && n == 1) p = peckPoint(r, v, mask);
+      const PointTexts c = clearancePoint(p, v, mask);
+      if (n == 1) f.writeLine({openingLine(press, output, r, vt), kCrLf, nextPeckLines(cycle, output, r, p, c, vt)});
+      if (n != 1) f.writeLine({nextPeckLines(cycle, output, r, p, c, vt)});
+      if (n == count.value() && output == Output::GCode) f.write({pointLine("G0", r)});
+      if (n == count.value() && output == Output::AptCl) f.writeLine({"RAPID", kCrLf, gotoRecord(r, vt)});
+      f.close();
+      if (cycle == Cycle::ChipBreak) start = c;
+      if (cycle == Cycle::DeepHole) next = peckPoint(c, v, mask);
+    }
+  });
+  if (!written) {
+    // The pecks written before the failing one are no listing to send to a
+    // machine: Temp.nc is emptied (when it can be written at all).
+    step([] { DataFile(kListingFile, OpenMode::Rewrite).close(); });
+    return;
   }
   listingHandOff();
 }

@@ -229,10 +229,10 @@ bool Form30::vectorGiven() {
   if (!aroundC) {
     // The derived arcsines of J and I, guarded against the divisor 0. A
     // component a little above 1 in size that the vector check let pass (it
-    // rounds the length) has none: the calculation ends here, before any
-    // angle or NC code field is written.
-    Num sJ = sqrt(-v.j * v.j + 1);
-    Num sI = sqrt(-v.i * v.i + 1);
+    // rounds the length) counts as one of exactly 1.
+    auto notBelowZero = [](Num x) { return x < 0 ? Num(0) : x; };
+    Num sJ = sqrt(notBelowZero(-v.j * v.j + 1));
+    Num sI = sqrt(notBelowZero(-v.i * v.i + 1));
     if (sJ == 0) sJ = kZeroGuard;
     if (sI == 0) sI = kZeroGuard;
     if (Option4.value()) {

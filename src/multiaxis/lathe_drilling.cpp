@@ -2,6 +2,7 @@
 
 #include "core/files.h"
 #include "core/services.h"
+#include "shell/error_box.h"
 
 namespace kestrova {
 namespace {
@@ -9,18 +10,20 @@ namespace {
 // The most peck passes one listing holds. A peck amount that would not take
 // the drill down to the depth within them (nothing, a negative peck, one too
 // small to lower the bottom, a hole of more than a hundred thousand pecks)
-// writes no listing.
+// is refused before lathe.txt is touched.
 constexpr int kMostPasses = 100000;
 
 // The number after an address letter of the listing.
 Text nc(Num x) { return format(x, "#0.0000"); }
 
-// The passes the peck loop writes, by the same repeated subtraction; counting
-// stops once past kMostPasses.
-int passes(Num c, Num pk, Num depth) {
+// The passes the peck loop writes, by the same repeated subtraction and with
+// the same back-off heights, so a listing that is begun can be completed;
+// counting stops once past kMostPasses.
+int passes(Num c, Num pk, Num clr, Num depth) {
   int n = 0;
   while (n <= kMostPasses) {
     c = c - pk;
+    static_cast<void>(c + clr);  // the back-off height of the pass
     if (!(c > depth)) break;
     ++n;
   }
@@ -51,16 +54,25 @@ void Form22::Command1_Click() {
   if (isEmpty(Text4)) Text4.setText(format(0.1, "#0.000"));
   if (isEmpty(Text5)) Text5.setText(format(-1.25, "#0.0000"));
   if (isEmpty(Text7)) Text7.setText(format(0.005, "#0.000"));
-  const Num X0 = lenient(Text1);
-  const Num Z0 = lenient(Text2);
-  const Num clr = lenient(Text3);
-  const Num pk = lenient(Text4);
-  const Num depth = lenient(Text5);
-  const Num feed = lenient(Text7);
-  Num c = Z0 - pk;
-  Num s = c + clr;
-  try {
-    if (passes(c, pk, depth) > kMostPasses) fail();
+  // A value that cannot be read (beyond the range of a double) or a peck
+  // outside the window's range: the error box, and no listing.
+  Num X0, Z0, clr, pk, depth, feed, c, s;
+  const bool inRange = !test([&] {
+    X0 = lenient(Text1);
+    Z0 = lenient(Text2);
+    clr = lenient(Text3);
+    pk = lenient(Text4);
+    depth = lenient(Text5);
+    feed = lenient(Text7);
+    c = Z0 - pk;
+    s = c + clr;
+    return passes(c, pk, clr, depth) > kMostPasses;
+  });
+  if (!inRange) {
+    Text6.setText("");
+    return showErrorBox(app());
+  }
+  const bool written = writeData(app(), [&] {
     DataFile("lathe.txt", OpenMode::Rewrite).close();
     DataFile f("lathe.txt", OpenMode::Append);
     if (Option1.value() || Option2.value()) {
@@ -87,19 +99,21 @@ void Form22::Command1_Click() {
       f.writeLine({"G1 Z", nc(c), kCrLf, "G0 Z", nc(Z0)});
     }
     f.close();
-    Text1.setText(format(lenient(Text1), "#0.0000"));
-    Text2.setText(format(lenient(Text2), "#0.0000"));
-    Text3.setText(format(lenient(Text3), "#0.000"));
-    Text4.setText(format(lenient(Text4), "#0.000"));
-    Text5.setText(format(lenient(Text5), "#0.0000"));
-    Text7.setText(format(lenient(Text7), "#0.000"));
+  });
+  // A lathe.txt that cannot be written is named in a message; no listing is
+  // shown.
+  if (!written) {
     Text6.setText("");
-    Text6.setText(readBack("lathe.txt"));
-  } catch (const StepFailure&) {
-    // No listing could be made (a peck outside the window's range, or
-    // lathe.txt that cannot be written or read): none is shown.
-    Text6.setText("");
+    return;
   }
+  Text1.setText(format(lenient(Text1), "#0.0000"));
+  Text2.setText(format(lenient(Text2), "#0.0000"));
+  Text3.setText(format(lenient(Text3), "#0.000"));
+  Text4.setText(format(lenient(Text4), "#0.000"));
+  Text5.setText(format(lenient(Text5), "#0.0000"));
+  Text7.setText(format(lenient(Text7), "#0.000"));
+  Text6.setText("");
+  Text6.setText(readBack("lathe.txt"));
 }
 
 void Form22::Command2_Click() { Text6.setText(""); }

@@ -55,9 +55,14 @@ class LineWidget : public QWidget {
 // hold its controls.
 class TabPanel : public QWidget {
  public:
-  explicit TabPanel(QWidget* parent) : QWidget(parent), bar(new QTabBar(this)), panel(new QFrame(this)) {
+  TabPanel(QWidget* parent, QObject* watcher)
+      : QWidget(parent), bar(new QTabBar(this)), panel(new QFrame(this)), watcher_(watcher) {
     bar->setDrawBase(false);
     bar->setExpanding(false);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    bar->installEventFilter(watcher_);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(bar);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->lower();
   }
@@ -65,6 +70,9 @@ class TabPanel : public QWidget {
   QTabBar* bar;
   QFrame* panel;
   TabRows* rows = nullptr;
+
+ private:
+  QObject* watcher_;
 
  protected:
   void resizeEvent(QResizeEvent*) override { arrange(); }
@@ -76,7 +84,17 @@ class TabPanel : public QWidget {
  private:
   void arrange() {
     const bool wrap = TabRows::needed(bar, width());
-    if (wrap && !rows) rows = new TabRows(bar, this);
+    if (wrap && !rows) {
+      rows = new TabRows(bar, this);
+      rows->installEventFilter(watcher_);
+    }
+    // The focus goes to the tabs that are shown.
+    QWidget* tabs = wrap ? static_cast<QWidget*>(rows) : bar;
+    if (focusProxy() != tabs) {
+      const bool had = hasFocus();
+      setFocusProxy(tabs);
+      if (had) tabs->setFocus(Qt::OtherFocusReason);
+    }
     if (rows) rows->setVisible(wrap);
     bar->setVisible(!wrap);
     if (rows) rows->resize(width(), rows->height());  // its rows follow from its width
@@ -157,18 +175,22 @@ void setColors(QWidget* w, QPalette::ColorRole back, Color bc, QPalette::ColorRo
   w->setPalette(p);
 }
 
-bool takesFocus(Kind k) {
-  switch (k) {
-    case Kind::TextBox:
-    case Kind::CommandButton:
-    case Kind::OptionButton:
-    case Kind::CheckBox:
-    case Kind::ListBox:
-    case Kind::HScrollBar:
-    case Kind::TabStrip:
-    case Kind::TabbedDialog: return true;
-    default: return false;
+// Where a caret stands in a multi-line widget, whose line breaks are one
+// character where the field's are CR LF, and back.
+int widgetPosition(const Text& t, std::size_t at) {
+  int pos = 0;
+  for (std::size_t i = 0; i < at && i < t.size(); ++i) {
+    if (!(t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n')) ++pos;
   }
+  return pos;
+}
+
+std::size_t fieldPosition(const QString& s, int pos) {
+  std::size_t at = static_cast<std::size_t>(pos);
+  for (int i = 0; i < pos && i < s.size(); ++i) {
+    if (s.at(i) == '\n') ++at;
+  }
+  return at;
 }
 
 }  // namespace
@@ -226,16 +248,14 @@ void FormWindow::build() {
     item.widget = create(item, parentFor(*c));
     item.widget->setObjectName(QString::fromStdString(c->fullName()));
     item.widget->installEventFilter(this);
-    if (!takesFocus(c->kind()) || !c->tabStop()) item.widget->setFocusPolicy(Qt::NoFocus);
+    const bool focusable = Form::focusKind(c->kind()) && c->tabStop();
+    item.widget->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
   }
-  // Focus order by tab index.
-  std::vector<Item*> order;
-  for (Item& i : items_) {
-    if (takesFocus(i.control->kind()) && i.control->tabStop()) order.push_back(&i);
-  }
-  std::stable_sort(order.begin(), order.end(),
-                   [](Item* a, Item* b) { return a->control->tabIndex() < b->control->tabIndex(); });
-  for (std::size_t k = 1; k < order.size(); ++k) setTabOrder(order[k - 1]->widget, order[k]->widget);
+  // Qt's focus chain in the window's tab order; the window itself moves the
+  // focus on Tab.
+  std::vector<QWidget*> order;
+  for (Control* c : form_->tabOrder()) order.push_back(widgetOf(*c));
+  for (std::size_t k = 1; k < order.size(); ++k) setTabOrder(order[k - 1], order[k]);
 }
 
 void FormWindow::buildMenus() {
@@ -366,7 +386,7 @@ QWidget* FormWindow::create(Item& item, QWidget* parent) {
     case Kind::Line: return new LineWidget(parent);
     case Kind::TabStrip:
     case Kind::TabbedDialog: {
-      auto* w = new TabPanel(parent);
+      auto* w = new TabPanel(parent, this);
       const bool dialog = c.kind() == Kind::TabbedDialog;
       const auto& tabs = dialog ? static_cast<TabbedDialog&>(c).tabs() : static_cast<TabStrip&>(c).tabs();
       for (const Text& t : tabs) w->bar->addTab(toQString(t));
@@ -396,7 +416,26 @@ void FormWindow::sync() {
   setColors(client_, QPalette::Window, form_->backColor(), QPalette::WindowText, colors::kWindowText);
   for (Item& i : items_) syncItem(i);
   syncMenus();
+  syncFocus();
+  // A shown window that the form moved (the user's move) follows it.
+  const QPoint place(px(form_->left()), px(form_->top()));
+  if (isVisible() && place != placed_) {
+    move(place);
+    placed_ = place;
+  }
   syncing_ = false;
+}
+
+void FormWindow::syncFocus() {
+  const Control* f = form_->focused();
+  QWidget* w = f ? widgetOf(*f) : nullptr;
+  if (w) {
+    QWidget* target = w;
+    while (target->focusProxy()) target = target->focusProxy();
+    if (focusWidget() != target) w->setFocus(Qt::OtherFocusReason);
+  } else if (QWidget* had = focusWidget(); had && itemOf(had)) {
+    had->clearFocus();
+  }
 }
 
 void FormWindow::syncMenus() {
@@ -455,7 +494,14 @@ void FormWindow::syncItem(Item& item) {
           option.setAlignment(hAlign(c.alignment()));
           e->document()->setDefaultTextOption(option);
         }
-        if (e->toPlainText() != t) e->setPlainText(t);
+        if (e->toPlainText() != t) {
+          e->setPlainText(t);
+          if (tb.caretPlaced()) {
+            QTextCursor cursor = e->textCursor();
+            cursor.setPosition(widgetPosition(tb.text(), tb.selStart()));
+            e->setTextCursor(cursor);
+          }
+        }
         const qreal stops = tabStopDistance(c.font());
         if (e->tabStopDistance() != stops) e->setTabStopDistance(stops);
         e->setReadOnly(tb.locked());
@@ -465,7 +511,10 @@ void FormWindow::syncItem(Item& item) {
       } else {
         auto* e = static_cast<QLineEdit*>(w);
         const QString t = toQString(tb.text());
-        if (e->text() != t) e->setText(t);
+        if (e->text() != t) {
+          e->setText(t);
+          if (tb.caretPlaced()) e->setCursorPosition(static_cast<int>(tb.selStart()));
+        }
         e->setReadOnly(tb.locked());
         if (e->hasFrame() != tb.border()) e->setFrame(tb.border());
         e->setAlignment(hAlign(c.alignment()) | Qt::AlignVCenter);
@@ -558,25 +607,22 @@ void FormWindow::syncItem(Item& item) {
 }
 
 void FormWindow::present(bool modal) {
+  form_->takeOpeningFocus();
   sync();
   if (modal) setWindowModality(Qt::ApplicationModal);
-  move(px(form_->left()), px(form_->top()));
-  const bool first = !isVisible();
+  // Placed where the form stands when it opens or has been moved since; a
+  // window brought to the front again stays where the user left it.
+  const QPoint place(px(form_->left()), px(form_->top()));
+  if (!isVisible() || place != placed_) {
+    move(place);
+    placed_ = place;
+  }
   show();
   raise();
   activateWindow();
-  if (first) {
-    QWidget* focus = nullptr;
-    int best = 0;
-    for (Item& i : items_) {
-      if (i.widget->focusPolicy() == Qt::NoFocus || !i.control->shownAndUsable()) continue;
-      if (!focus || i.control->tabIndex() < best) {
-        focus = i.widget;
-        best = i.control->tabIndex();
-      }
-    }
-    if (focus) focus->setFocus(Qt::OtherFocusReason);
-  }
+  syncing_ = true;
+  syncFocus();
+  syncing_ = false;
 }
 
 void FormWindow::waitUntilClosed() {
@@ -605,6 +651,7 @@ FormWindow::Item* FormWindow::itemOf(QObject* w) {
   for (Item& i : items_) {
     if (i.widget == w) return &i;
     if (auto* e = dynamic_cast<QPlainTextEdit*>(i.widget); e && e->viewport() == w) return &i;
+    if (auto* t = dynamic_cast<TabPanel*>(i.widget); t && (t->bar == w || (t->rows && t->rows == w))) return &i;
   }
   return nullptr;
 }
@@ -622,53 +669,102 @@ void FormWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void FormWindow::pressDefaultOrCancel(int code) {
-  if (!form_) return;
-  CommandButton* b = code == 13 ? form_->defaultButton() : code == 27 ? form_->cancelButton() : nullptr;
-  if (b && b->shownAndUsable()) b->userClick();
-}
-
 void FormWindow::keyPressEvent(QKeyEvent* event) {
-  const int code = keyAscii(event);
-  if (code == 13 || code == 27) {
-    pressDefaultOrCancel(code);
-    event->accept();
-    return;
+  // A key that reaches the window itself: no control of it has the focus.
+  if (form_ && !form_->focused()) {
+    const int code = keyAscii(event);
+    if (code >= 0) {
+      form_->userKey(code);
+      event->accept();
+      return;
+    }
   }
   QWidget::keyPressEvent(event);
 }
 
+bool FormWindow::focusNextPrevChild(bool next) {
+  if (!form_ || syncing_) return QWidget::focusNextPrevChild(next);
+  form_->userKey(keys::kTab, !next);
+  return true;
+}
+
+void FormWindow::takeSelection(Item& item) {
+  if (item.control->kind() != Kind::TextBox) return;
+  auto& tb = static_cast<TextBox&>(*item.control);
+  if (auto* e = dynamic_cast<QLineEdit*>(item.widget)) {
+    if (e->hasSelectedText()) {
+      tb.setSelection(static_cast<std::size_t>(e->selectionStart()), static_cast<std::size_t>(e->selectedText().size()));
+    } else {
+      tb.setSelection(static_cast<std::size_t>(e->cursorPosition()), 0);
+    }
+  } else if (auto* e = dynamic_cast<QPlainTextEdit*>(item.widget)) {
+    const QTextCursor c = e->textCursor();
+    const QString s = e->toPlainText();
+    const std::size_t start = fieldPosition(s, c.selectionStart());
+    tb.setSelection(start, fieldPosition(s, c.selectionEnd()) - start);
+  }
+}
+
+void FormWindow::giveSelection(Item& item) {
+  if (item.control->kind() != Kind::TextBox) return;
+  auto& tb = static_cast<TextBox&>(*item.control);
+  if (!tb.caretPlaced()) return;
+  const bool was = syncing_;
+  syncing_ = true;
+  if (auto* e = dynamic_cast<QLineEdit*>(item.widget); e && e->text() == toQString(tb.text())) {
+    if (tb.selLength() > 0) {
+      e->setSelection(static_cast<int>(tb.selStart()), static_cast<int>(tb.selLength()));
+    } else {
+      e->setCursorPosition(static_cast<int>(tb.selStart()));
+    }
+  } else if (auto* e = dynamic_cast<QPlainTextEdit*>(item.widget); e && e->toPlainText() == fromCrLf(tb.text())) {
+    QTextCursor cursor = e->textCursor();
+    cursor.setPosition(widgetPosition(tb.text(), tb.selStart()));
+    cursor.setPosition(widgetPosition(tb.text(), tb.selStart() + tb.selLength()), QTextCursor::KeepAnchor);
+    e->setTextCursor(cursor);
+  }
+  syncing_ = was;
+}
+
+// A key press on a control's widget goes the window's one road for keys:
+// Tab moves the focus, a field takes its character from the window (the
+// widget then shows the field's text), a button is pressed. Keys that make
+// no character (arrows, Delete, Home, End, selecting) and the control keys a
+// field handles itself stay the widget's; an edit they make comes back as
+// the user's edit of the field.
 bool FormWindow::handleKey(Item& item, QKeyEvent* e) {
-  Control& c = *item.control;
-  const int code = keyAscii(e);
-  if (c.kind() == Kind::CommandButton) {
-    if (code == 13) {
-      static_cast<QPushButton*>(item.widget)->click();
-      return true;
-    }
-    if (code == 27) {
-      pressDefaultOrCancel(27);
-      return true;
-    }
-    return false;
+  const bool plain = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  if (plain && (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)) {
+    form_->userKey(*item.control, keys::kTab, e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier));
+    return true;
   }
-  if (c.kind() != Kind::TextBox) return false;
+  int code = keyAscii(e);
+  const bool ctrl = e->modifiers() & Qt::ControlModifier, alt = e->modifiers() & Qt::AltModifier;
+  if (ctrl && !alt) {
+    // Ctrl with a letter is a control key (Ctrl+C is 3): the key handler
+    // sees it and the widget does the rest (copy, paste, select all).
+    if (e->key() < Qt::Key_A || e->key() > Qt::Key_Z) return false;
+    code = e->key() - Qt::Key_A + 1;
+  } else if (alt && !ctrl) {
+    return false;  // access keys
+  }
   if (code < 0) return false;
-  auto& tb = static_cast<TextBox&>(c);
-  tb.userKeyPress(code);
-  if (!form_) return true;  // the handler closed the window
-  if (code == 13 || code == 27) {
-    pressDefaultOrCancel(code);
-    // A single-line field takes no line break from Enter.
-    return !tb.multiLine() || code == 27 || tb.locked();
-  }
-  return false;
+  takeSelection(item);
+  const bool taken = form_->userKey(*item.control, code);
+  if (taken && form_) giveSelection(item);
+  return taken;
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (!form_) return QWidget::eventFilter(watched, event);
   if (event->type() == QEvent::KeyPress) {
     if (Item* item = itemOf(watched)) return handleKey(*item, static_cast<QKeyEvent*>(event));
+  } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) {
+    // The desktop gave a widget the focus, or a mouse press gives it (also
+    // in a window that is not active): the window keeps it.
+    Item* item = itemOf(watched);
+    const bool takes = event->type() == QEvent::FocusIn || (item && (item->widget->focusPolicy() & Qt::ClickFocus));
+    if (item && takes && !syncing_ && form_->focused() != item->control) form_->userFocus(*item->control);
   } else if (event->type() == QEvent::MouseButtonRelease) {
     Item* item = itemOf(watched);
     if (item && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && item->control->Click) {

@@ -4,6 +4,7 @@
 // actions to the Form.
 #pragma once
 
+#include <QPoint>
 #include <QWidget>
 #include <vector>
 
@@ -22,8 +23,8 @@ class FormWindow : public QWidget {
   Form* form() const { return form_; }
   // Brings every widget up to date with the form's properties.
   void sync();
-  // Shows the window at the form's place, in front, with the focus on its
-  // first control in tab order.
+  // Shows the window at the form's place, in front, with the focus on the
+  // form's focused control (at the first opening, its first in tab order).
   void present(bool modal);
   // Waits in a nested event loop until the form has closed.
   void waitUntilClosed();
@@ -36,6 +37,7 @@ class FormWindow : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -54,7 +56,14 @@ class FormWindow : public QWidget {
   QPoint offsetFor(const Control& c) const;
   Item* itemOf(QObject* widget);
   bool handleKey(Item& item, class QKeyEvent* event);
-  void pressDefaultOrCancel(int keyAscii);
+  // The caret and selection of a field's widget, handed to the field before
+  // a key reaches it.
+  void takeSelection(Item& item);
+  // And back: after a key the field took, the widget shows the field's caret
+  // and selection (also when the key left its text as it was).
+  void giveSelection(Item& item);
+  // Gives the focused control's widget the desktop's focus.
+  void syncFocus();
 
   Form* form_;
   QWidget* client_ = nullptr;
@@ -62,6 +71,7 @@ class FormWindow : public QWidget {
   std::vector<Item> items_;
   std::vector<std::pair<MenuItem*, QAction*>> actions_;
   QEventLoop* loop_ = nullptr;
+  QPoint placed_;  // where the window was last put, pixels
   bool syncing_ = false;
 };
 

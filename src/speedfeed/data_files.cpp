@@ -1,18 +1,20 @@
 #include "speedfeed/data_files.h"
 
+#include "core/services.h"
 #include "shell/text_viewer.h"
 
 namespace kestrova {
 
-void createNew(const std::string& file) {
-  DataFile f(file, OpenMode::Rewrite);
-  f.close();
+void createNew(App& app, const std::string& file) {
+  writeData(app, [&] { DataFile(file, OpenMode::Rewrite).close(); });
 }
 
-void postData(const std::string& file, std::initializer_list<Item> record) {
-  DataFile f(file, OpenMode::Append);
-  f.writeLine(record);
-  f.close();
+void postData(App& app, const std::string& file, std::initializer_list<Item> record) {
+  writeData(app, [&] {
+    DataFile f(file, OpenMode::Append);
+    f.writeLine(record);
+    f.close();
+  });
 }
 
 void viewData(App& app, const std::string& file, const Text& caption) {

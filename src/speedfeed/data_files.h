@@ -13,12 +13,15 @@
 namespace kestrova {
 
 // "Create New": creates the file, or empties it, without asking.
-void createNew(const std::string& file);
+// A file that cannot be written is named in a message.
+void createNew(App& app, const std::string& file);
 
 // "Post Data": appends one record in one write. The record's items are its
 // labelled lines, the last item being the CR LF that ends its last line; the
 // statement's own line end then leaves the empty line after the record.
-void postData(const std::string& file, std::initializer_list<Item> record);
+// A record that cannot be written whole is named in a message, and the file
+// keeps the records it had.
+void postData(App& app, const std::string& file, std::initializer_list<Item> record);
 
 // "View Data": the file's lines, each after a CR LF, in the text viewer with
 // the given caption, shown modal. A file that cannot be read shows nothing.

@@ -1,31 +1,32 @@
 #include "speedfeed/library.h"
 
+#include <sys/stat.h>
+
 #include <optional>
 #include <vector>
 
 namespace kestrova {
 namespace {
 
-// The next record of the file, or nothing when it is malformed.
-std::optional<MaterialRecord> readRecord(DataFile& f) {
+// The next record, or nothing when the text ends inside it. A name stored
+// without quotes that reads as a number is named by that number's text.
+std::optional<MaterialRecord> readRecord(TextReader& in) {
   MaterialRecord r;
   try {
-    Field name = f.readField();
-    if (!std::holds_alternative<Text>(name)) return std::nullopt;
-    r.MaterialName = std::get<Text>(name);
-    r.HssSpeed = f.readField();
-    r.CarbideSpeed = f.readField();
-    r.HssTapSpeed = f.readField();
-    r.CarbideTapSpeed = f.readField();
-    r.ChipLoad = f.readField();
+    r.MaterialName = shown(in.readField());
+    r.HssSpeed = in.readField();
+    r.CarbideSpeed = in.readField();
+    r.HssTapSpeed = in.readField();
+    r.CarbideTapSpeed = in.readField();
+    r.ChipLoad = in.readField();
   } catch (const StepFailure&) {
     return std::nullopt;
   }
   return r;
 }
 
-void writeRecordLine(DataFile& f, const Text& name, const ValueTexts& v) {
-  f.writeLine({"\"", name, "\"", ",", v[0], ",", v[1], ",", v[2], ",", v[3], ",", v[4]});
+Text recordLine(const Text& name, const ValueTexts& v) {
+  return "\"" + name + "\"," + v[0] + "," + v[1] + "," + v[2] + "," + v[3] + "," + v[4] + kCrLf;
 }
 
 // A value of a record that the rewrite does not edit, in its display format.
@@ -36,6 +37,65 @@ Text reformatted(const Field& value, std::string_view mask) {
 
 bool holdsAny(const Text& t, std::string_view chars) { return t.find_first_of(chars) != Text::npos; }
 
+// What a value means: the number its text shows, or the text itself,
+// exactly.
+Field meant(const Text& t) {
+  try {
+    return strict(t);
+  } catch (const StepFailure&) {
+    return t;
+  }
+}
+
+// What the field reader takes a field written without quotes to be: the
+// blanks at its ends dropped, a number when the strict reading accepts it.
+Field bare(Text t) {
+  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.erase(0, 1);
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.pop_back();
+  return meant(t);
+}
+
+bool readsBareAs(const Text& t, const Field& value) {
+  if (holdsAny(t, ",\r\n")) return false;
+  const std::size_t first = t.find_first_not_of(" \t");
+  if (first != Text::npos && t[first] == '"') return false;
+  return bare(t) == value;
+}
+
+// A value as the library stores it so that the field reader gives back
+// `value`: as it stands when that reads back the same, otherwise a text
+// between double quotes. Nothing when there is no such way.
+std::optional<Text> storedValue(const Text& t, const Field& value) {
+  if (readsBareAs(t, value)) return t;
+  if (std::holds_alternative<Text>(value) && !holdsAny(t, "\"")) return "\"" + t + "\"";
+  return std::nullopt;
+}
+
+// A name between double quotes; one that holds a double quote as it stands,
+// when it reads back the same so.
+std::optional<Text> storedName(const Text& name) {
+  if (!holdsAny(name, "\"")) return "\"" + name + "\"";
+  if (readsBareAs(name, name)) return name;
+  return std::nullopt;
+}
+
+// A record as the rewrite means to write it, field by field.
+struct Planned {
+  Text name;
+  std::array<Field, 5> values;
+};
+
+bool readsBackAs(const Text& text, const std::vector<Planned>& planned) {
+  TextReader in(text);
+  for (const Planned& p : planned) {
+    std::optional<MaterialRecord> r = readRecord(in);
+    if (!r || r->MaterialName != p.name) return false;
+    const std::array<Field, 5> got{r->HssSpeed, r->CarbideSpeed, r->HssTapSpeed, r->CarbideTapSpeed, r->ChipLoad};
+    if (got != p.values) return false;
+  }
+  return in.eof();
+}
+
 }  // namespace
 
 Text shown(const Field& value) {
@@ -45,13 +105,12 @@ Text shown(const Field& value) {
 
 void readLibrary(const std::function<void(const MaterialRecord&)>& each) {
   if (!fileExists(kLibraryFile)) return;
-  DataFile f(kLibraryFile, OpenMode::Read);
-  while (!f.eof()) {
-    std::optional<MaterialRecord> r = readRecord(f);
+  TextReader in(readAll(kLibraryFile));
+  while (!in.eof()) {
+    std::optional<MaterialRecord> r = readRecord(in);
     if (!r) break;
     each(*r);
   }
-  f.close();
 }
 
 void listNames(ListBox& list) {
@@ -73,47 +132,59 @@ bool storable(const Text& name, const ValueTexts& values) {
 }
 
 void appendRecord(const Text& name, const ValueTexts& values) {
+  struct stat st {};
+  if (::stat(kLibraryFile, &st) == 0 && !S_ISREG(st.st_mode)) throw WriteFailure(kLibraryFile);
   // A last line without its line end would run into the new record.
   bool lineOpen = false;
   if (fileExists(kLibraryFile)) {
     const Text all = readAll(kLibraryFile);
     lineOpen = !all.empty() && all.back() != '\n' && all.back() != '\r';
   }
+  // One statement: a write that cannot complete takes back the line end too.
   DataFile f(kLibraryFile, OpenMode::Append);
-  if (lineOpen) f.write({kCrLf});
-  writeRecordLine(f, name, values);
+  f.write({lineOpen ? kCrLf : "", recordLine(name, values)});
   f.close();
 }
 
-void rewriteLibrary(const Text& name, const ValueTexts* edited) {
-  if (!mayWrite(kLibraryFile)) fail();
+bool rewriteLibrary(const Text& name, const ValueTexts* edited) {
+  struct stat st {};
+  if (::stat(kLibraryFile, &st) == 0 && (!S_ISREG(st.st_mode) || !mayWrite(kLibraryFile))) {
+    throw WriteFailure(kLibraryFile);
+  }
   std::vector<MaterialRecord> records;
-  {
-    DataFile in(kLibraryFile, OpenMode::Read);
-    while (!in.eof()) {
-      std::optional<MaterialRecord> r = readRecord(in);
-      if (!r) fail();  // never rewrite what could not be read whole
-      records.push_back(*r);
-    }
-    in.close();
+  TextReader in(readAll(kLibraryFile));
+  while (!in.eof()) {
+    std::optional<MaterialRecord> r = readRecord(in);
+    if (!r) fail();  // never rewrite what could not be read whole
+    records.push_back(*r);
   }
-  try {
-    DataFile out(kLibraryCopy, OpenMode::Rewrite);
-    for (const MaterialRecord& r : records) {
-      if (r.MaterialName == name) {
-        if (edited) writeRecordLine(out, name, *edited);
-        continue;
-      }
-      out.writeLine({"\"", r.MaterialName, "\"", ",", reformatted(r.HssSpeed, "#0"), ",",
-                     reformatted(r.CarbideSpeed, "#0"), ",", reformatted(r.HssTapSpeed, "#0"), ",",
-                     reformatted(r.CarbideTapSpeed, "#0"), ",", reformatted(r.ChipLoad, "#0.0000")});
+  Text text;
+  std::vector<Planned> planned;
+  for (const MaterialRecord& r : records) {
+    if (r.MaterialName == name) {
+      if (!edited) continue;
+      const ValueTexts& v = *edited;
+      text += recordLine(name, v);
+      planned.push_back({name, {bare(v[0]), bare(v[1]), bare(v[2]), bare(v[3]), bare(v[4])}});
+      continue;
     }
-    out.close();
-    replaceFile(kLibraryCopy, kLibraryFile);
-  } catch (const StepFailure&) {
-    if (fileExists(kLibraryCopy)) step([] { deleteFile(kLibraryCopy); });
-    throw;
+    const std::array<Text, 5> v{reformatted(r.HssSpeed, "#0"), reformatted(r.CarbideSpeed, "#0"),
+                                reformatted(r.HssTapSpeed, "#0"), reformatted(r.CarbideTapSpeed, "#0"),
+                                reformatted(r.ChipLoad, "#0.0000")};
+    Planned p{r.MaterialName, {meant(v[0]), meant(v[1]), meant(v[2]), meant(v[3]), meant(v[4])}};
+    std::optional<Text> line = storedName(p.name);
+    for (std::size_t i = 0; i < v.size() && line; ++i) {
+      std::optional<Text> field = storedValue(v[i], p.values[i]);
+      line = field ? std::optional<Text>(*line + "," + *field) : std::nullopt;
+    }
+    if (!line) return false;
+    text += *line + kCrLf;
+    planned.push_back(std::move(p));
   }
+  // The library is replaced only by a text that reads back as meant.
+  if (!readsBackAs(text, planned)) return false;
+  replaceWhole(kLibraryFile, kLibraryCopy, text);
+  return true;
 }
 
 void moveScrollBar(HScrollBar& bar, const std::function<Num()>& value) {

@@ -37,9 +37,10 @@ using ValueTexts = std::array<Text, 5>;
 Text shown(const Field& value);
 
 // Reads the records in file order and hands each to `each`. A missing library
-// has none; reading stops quietly at the first malformed record (one cut
-// short by the end of the file, or one whose name is a number), and the
-// records before it have been handed over.
+// (or a name that is not a regular file) has none; reading stops quietly at a
+// record cut short by the end of the file, and the records before it have
+// been handed over. A name stored without quotes that reads as a number is
+// that number's text.
 void readLibrary(const std::function<void(const MaterialRecord&)>& each);
 
 // List names: every record's name added to the list, in file order,
@@ -57,16 +58,22 @@ bool storable(const Text& name, const ValueTexts& values);
 
 // Record append: one record line at the end of the library, the texts
 // unchanged, on a line of its own; creates the library when it is missing.
+// An append that cannot complete leaves the library exactly as it was and
+// fails with WriteFailure.
 void appendRecord(const Text& name, const ValueTexts& values);
 
 // Library rewrite for the edited name: every record bearing it exactly is
 // replaced by the edited record line (an update) or dropped (a removal,
 // `edited` nullptr); every other record is reformatted, its speeds in "#0"
-// and its chip load in "#0.0000". The new library is written completely to
-// temp.tmp and then put in the place of material.ini; when anything fails
-// (a missing, read-only or malformed library, a full disk) material.ini is
-// left as it was.
-void rewriteLibrary(const Text& name, const ValueTexts* edited);
+// and its chip load in "#0.0000", a text value that needs them between
+// double quotes. The new library is read back before it is written: when it
+// would not read back as the records it means to hold, nothing is written
+// and the result is false. It is written completely to temp.tmp beside the
+// library (beside the file a link leads to) and then put in its place; when
+// anything fails material.ini is left as it was: a missing or malformed
+// library fails quietly, one that cannot be written (read-only, not a
+// regular file, a full disk) with WriteFailure.
+bool rewriteLibrary(const Text& name, const ValueTexts* edited);
 
 // Sets a scroll bar to the whole-number rounding of `value`. A value that
 // cannot be worked out, or whose rounding lies outside the bar's range,

@@ -1,5 +1,6 @@
 #include "speedfeed/material_database.h"
 
+#include "core/services.h"
 #include "shell/error_box.h"
 #include "speedfeed/library.h"
 
@@ -87,32 +88,32 @@ void Material::HScroll3_Change() { Text3.setText(wholeText(HScroll3.value())); }
 void Material::HScroll4_Change() { Text4.setText(wholeText(HScroll4.value())); }
 
 // "Update Material": every record named exactly as the name field says gets
-// the field texts; a text that would break the library is refused.
+// the field texts; a text that would break the library is refused, and so is
+// a library that could not be written back as it reads. A library that
+// cannot be written is named in a message; the fields keep what they hold.
 void Material::Command1_Click() {
   const ValueTexts values{Text1.text(), Text2.text(), Text3.text(), Text4.text(), Text5.text()};
-  if (!storable(Text6.text(), values)) {
-    showErrorBox(app());
-    return;
-  }
-  rewriteLibrary(Text6.text(), &values);
+  if (!storable(Text6.text(), values)) return showErrorBox(app());
+  bool kept = true;
+  if (!writeData(app(), [&] { kept = rewriteLibrary(Text6.text(), &values); })) return;
+  if (!kept) return showErrorBox(app());
   refill();
 }
 
 // "Add New Material": a record of the field texts at the end of the library.
 void Material::Command2_Click() {
   const ValueTexts values{Text1.text(), Text2.text(), Text3.text(), Text4.text(), Text5.text()};
-  if (!storable(Text6.text(), values)) {
-    showErrorBox(app());
-    return;
-  }
-  appendRecord(Text6.text(), values);
+  if (!storable(Text6.text(), values)) return showErrorBox(app());
+  if (!writeData(app(), [&] { appendRecord(Text6.text(), values); })) return;
   refill();
 }
 
 // "Remove Material": drops every record named exactly as the name field says,
 // without asking.
 void Material::Command3_Click() {
-  rewriteLibrary(Text6.text(), nullptr);
+  bool kept = true;
+  if (!writeData(app(), [&] { kept = rewriteLibrary(Text6.text(), nullptr); })) return;
+  if (!kept) return showErrorBox(app());
   refill();
 }
 

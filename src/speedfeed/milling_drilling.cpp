@@ -161,7 +161,7 @@ void Calc1::Command2_Click() {
   Text10.setText("");
 }
 
-void Calc1::Command3_Click() { createNew(kDataFile); }
+void Calc1::Command3_Click() { createNew(app(), kDataFile); }
 
 // One record of the tool and tool material that are on; a drilling record
 // has no depth-of-cut lines.
@@ -171,14 +171,15 @@ void Calc1::Command4_Click() {
   const Text depths = Option3.value() ? "MAX Radial Depth of Cut= " + Text7.text() + kCrLf +
                                             "MAX Axial Depth of Cut= " + Text8.text() + kCrLf
                                       : Text();
-  postData(kDataFile, {"MATERIAL= ", lstTop.selectedText(), kCrLf,                                //
-                       "SURFACE SPEED= ", Text3.text(), " SFM", kCrLf,                            //
-                       tool, " MATERIAL= ", material, kCrLf,                                      //
-                       tool, " DIAMETER= ", Text1.text(), " inches ", Text9.text(), " mm", kCrLf,  //
-                       "LOAD PER FLUTE= ", Text4.text(), kCrLf,                                   //
-                       "NUMBER OF FLUTES= ", Text2.text(), kCrLf,                                 //
-                       "SPINDLE SPEED= ", Text5.text(), " RPM", kCrLf,                            //
-                       "FEEDRATE= ", Text6.text(), " IPM", blanks(2), Text10.text(), " mmPM", kCrLf, depths});
+  postData(app(), kDataFile,
+           {"MATERIAL= ", lstTop.selectedText(), kCrLf,                                //
+            "SURFACE SPEED= ", Text3.text(), " SFM", kCrLf,                            //
+            tool, " MATERIAL= ", material, kCrLf,                                      //
+            tool, " DIAMETER= ", Text1.text(), " inches ", Text9.text(), " mm", kCrLf,  //
+            "LOAD PER FLUTE= ", Text4.text(), kCrLf,                                   //
+            "NUMBER OF FLUTES= ", Text2.text(), kCrLf,                                 //
+            "SPINDLE SPEED= ", Text5.text(), " RPM", kCrLf,                            //
+            "FEEDRATE= ", Text6.text(), " IPM", blanks(2), Text10.text(), " mmPM", kCrLf, depths});
 }
 
 void Calc1::Command5_Click() { viewData(app(), kDataFile, "Milling/Drilling Speed/Feed Data File"); }

@@ -146,17 +146,18 @@ void Calc3::Command5_Click() { viewData(app(), kDataFile, "Turning Speed/Feed Da
 
 void Calc3::Command6_Click() {
   const Text material = Option2.value() ? "HSS" : "CARBIDE";
-  postData(kDataFile, {"MATERIAL= ", lstTop.selectedText(), kCrLf,                                          //
-                       "SURFACE SPEED= ", Text10.text(), " SFM", kCrLf,                                     //
-                       "INSERT MATERIAL= ", material, kCrLf,                                                //
-                       "NOMINAL STOCK DIAMETER= ", Text9.text(), " inches ", Text4.text(), " mm ", kCrLf,  //
-                       "DEPTH OF PASS= ", Text11.text(), kCrLf,                                             //
-                       "SPINDLE SPEED= ", Text12.text(), " RPM", kCrLf,                                     //
-                       "FEEDRATE= ", Text1.text(), " IPM", blanks(2), Text13.text(), " IPR", blanks(2),
-                       Text3.text(), " mmPM", blanks(2), Text2.text(), " mmPR", kCrLf});
+  postData(app(), kDataFile,
+           {"MATERIAL= ", lstTop.selectedText(), kCrLf,                                          //
+            "SURFACE SPEED= ", Text10.text(), " SFM", kCrLf,                                     //
+            "INSERT MATERIAL= ", material, kCrLf,                                                //
+            "NOMINAL STOCK DIAMETER= ", Text9.text(), " inches ", Text4.text(), " mm ", kCrLf,  //
+            "DEPTH OF PASS= ", Text11.text(), kCrLf,                                             //
+            "SPINDLE SPEED= ", Text12.text(), " RPM", kCrLf,                                     //
+            "FEEDRATE= ", Text1.text(), " IPM", blanks(2), Text13.text(), " IPR", blanks(2),
+            Text3.text(), " mmPM", blanks(2), Text2.text(), " mmPR", kCrLf});
 }
 
-void Calc3::Command7_Click() { createNew(kDataFile); }
+void Calc3::Command7_Click() { createNew(app(), kDataFile); }
 
 void Calc3::CloseTurn_Click() { close(); }
 

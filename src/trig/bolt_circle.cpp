@@ -36,9 +36,10 @@ void Form18::Form_Load() {
 }
 
 void Form18::Command1_Click() {
-  // The listing file is emptied before anything is checked.
-  DataFile emptied(kListing, OpenMode::Rewrite);
-  emptied.close();
+  // The listing file is emptied before anything is checked. A listing that
+  // cannot be written is named in a message, and the listing box keeps its
+  // text.
+  if (!writeData(app(), [] { DataFile(kListing, OpenMode::Rewrite).close(); })) return;
 
   if (isEmpty(Text1)) return showErrorBox(app());
   if (isEmpty(Text2)) return showErrorBox(app());
@@ -52,33 +53,36 @@ void Form18::Command1_Click() {
   if (a == 0) Text3.setText("0");
   last = strict(Text2) - 1;
 
-  DataFile listing(kListing, OpenMode::Append);
-  for (Num i = 0; i <= last; i += 1) {
-    Num X, Y, s;
-    orErrorBox(app(), [&] {
-      const Num R = strict(Text1) / 2;
-      s = 360 / strict(Text2);
-      // On-axis holes only where the running angle is exactly on the axis.
-      Num x = 0, y = 0;
-      if (a == 0 || a == 360) {
-        x = five(roundTrip(R));
-      } else if (a == 90) {
-        y = five(roundTrip(R));
-      } else if (a == 180) {
-        x = -five(roundTrip(R));
-      } else if (a == 270) {
-        y = -five(roundTrip(R));
-      } else {
-        x = five(R * roundTrip(cos(a * kRadPerDeg)));
-        y = five(R * roundTrip(sin(a * kRadPerDeg)));
-      }
-      X = x + lenient(Text4);
-      Y = y + lenient(Text5);
-    });
-    listing.writeLine({"X", format(X, kFive), " ", "Y", format(Y, kFive)});
-    orErrorBox(app(), [&] { a = a + s; });
-  }
-  listing.close();
+  const bool listed = writeData(app(), [&] {
+    DataFile listing(kListing, OpenMode::Append);
+    for (Num i = 0; i <= last; i += 1) {
+      Num X, Y, s;
+      orErrorBox(app(), [&] {
+        const Num R = strict(Text1) / 2;
+        s = 360 / strict(Text2);
+        // On-axis holes only where the running angle is exactly on the axis.
+        Num x = 0, y = 0;
+        if (a == 0 || a == 360) {
+          x = five(roundTrip(R));
+        } else if (a == 90) {
+          y = five(roundTrip(R));
+        } else if (a == 180) {
+          x = -five(roundTrip(R));
+        } else if (a == 270) {
+          y = -five(roundTrip(R));
+        } else {
+          x = five(R * roundTrip(cos(a * kRadPerDeg)));
+          y = five(R * roundTrip(sin(a * kRadPerDeg)));
+        }
+        X = x + lenient(Text4);
+        Y = y + lenient(Text5);
+      });
+      listing.writeLine({"X", format(X, kFive), " ", "Y", format(Y, kFive)});
+      orErrorBox(app(), [&] { a = a + s; });
+    }
+    listing.close();
+  });
+  if (!listed) return;
 
   Text6.setText(readBack(kListing));
   Command4.setVisible(true);

@@ -127,24 +127,39 @@ void Form9::Command1_Click() {
 }
 
 // Case 1, three sides: the law of cosines for A, the law of sines for B,
-// and C the rest of 180. Angle B is never written obtuse.
+// and C the rest of 180. The arcsine gives B acute; the squares of the
+// sides tell whether B is acute, right or obtuse. Where they cannot be
+// worked out, the acute arcsine stands.
 void Form9::Case1() {
   step([&] { X = roundTrip(((sq(Text2) + sq(Text3)) - sq(Text1)) / ((2 * lenient(Text2)) * lenient(Text3))); });
   step([&] { Text4.setText(numberText(atan(-X / sqrt(1 - X * X)) * R + 2 * atan(1) * R)); });
   step([&] { Y = roundTrip((strict(Text2) * sinOf(Text4)) / lenient(Text1)); });
-  step([&] { Text5.setText(numberText(atan(Y / sqrt(1 - Y * Y)) * R)); });
+  if (test([&] { return sq(Text1) + sq(Text3) > sq(Text2); })) {
+    step([&] { Text5.setText(numberText(atan(Y / sqrt(1 - Y * Y)) * R)); });
+  } else if (test([&] { return sq(Text1) + sq(Text3) == sq(Text2); })) {
+    step([&] { Text5.setText(numberText(90)); });
+  } else {
+    step([&] { Text5.setText(numberText(180 - atan(Y / sqrt(1 - Y * Y)) * R)); });
+  }
   step([&] { Text6.setText(numberText((180 - lenient(Text4)) - lenient(Text5))); });
 }
 
 // Cases 2 to 4: sides p and q with the included angle G give the missing
-// side r, the angle P facing p (an obtuse P comes out negative), and the
-// third angle from the two others in field order.
+// side r, the angle P facing p, and the third angle from the two others in
+// field order. P is the arctangent of p sin G over q - p cos G, put in its
+// quadrant by the sign of that divisor: a divisor of 0 makes P a right
+// angle, a negative one an obtuse angle. Where the divisor cannot be worked
+// out, the plain arctangent stands (and fails the same way).
 void Form9::TwoSidesAndIncludedAngle(TextBox& p, TextBox& q, TextBox& G, TextBox& r, TextBox& P, TextBox& third,
                                      TextBox& first, TextBox& second) {
   step([&] { r.setText(numberText(sqrt((sq(p) + sq(q)) - roundTrip(((2 * lenient(p)) * lenient(q)) * cosOf(G))))); });
-  step([&] {
-    P.setText(numberText(atanOf(roundTrip(lenient(p) * sinOf(G)), roundTrip(strict(q) - roundTrip(strict(p) * cosOf(G)))) * R));
-  });
+  if (test([&] { return includedDivisor(p, q, G) > 0; })) {
+    step([&] { P.setText(numberText(atanOf(roundTrip(lenient(p) * sinOf(G)), includedDivisor(p, q, G)) * R)); });
+  } else if (test([&] { return includedDivisor(p, q, G) == 0; })) {
+    step([&] { P.setText(numberText(90)); });
+  } else {
+    step([&] { P.setText(numberText(atanOf(roundTrip(lenient(p) * sinOf(G)), includedDivisor(p, q, G)) * R + 180)); });
+  }
   step([&] { third.setText(numberText(thirdAngle(first, second))); });
 }
 
@@ -334,6 +349,10 @@ Num Form9::sinOf(const TextBox& F) const { return sin(strict(F) * D); }
 Num Form9::cosOf(const TextBox& F) const { return cos(strict(F) * D); }
 
 Num Form9::sq(const TextBox& f) const { return roundTrip(strict(f) * strict(f)); }
+
+Num Form9::includedDivisor(const TextBox& p, const TextBox& q, const TextBox& G) const {
+  return roundTrip(strict(q) - roundTrip(strict(p) * cosOf(G)));
+}
 
 Num Form9::asinDeg(Num x) const { return derivedArcsin(x) * R; }
 

@@ -76,6 +76,9 @@ class Form9 : public Form {
   Num cosOf(const TextBox& F) const;
   // The square of a side's strict reading, through the 15-digit round trip.
   Num sq(const TextBox& f) const;
+  // The divisor of the angle facing p in cases 2 to 4: V(q - V(p cos G)),
+  // the sides read strictly.
+  Num includedDivisor(const TextBox& p, const TextBox& q, const TextBox& G) const;
   // The derived arcsine in degrees.
   Num asinDeg(Num x) const;
   // The third angle: 180 less the other two, read leniently, in that order.

@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 
 class Files : public ::testing::Test, protected scenario::FreshFolder {
  protected:
+  ~Files() override { limitDisk(std::nullopt); }
   static std::vector<Text> lines(const std::string& name) {
     std::vector<Text> out;
     DataFile f(name, OpenMode::Read);
@@ -122,24 +123,118 @@ TEST_F(Files, ReadAllGivesEveryByte) {
   EXPECT_THROW(readAll("folder"), StepFailure);
 }
 
-TEST_F(Files, ReplaceFilePutsTheNewFileInPlaceOfTheOld) {
-  put("new.tmp", "new\r\n");
+TEST_F(Files, ReplaceWholePutsTheNewTextInPlaceOfTheOld) {
   put("lib.ini", "old\r\n");
-  replaceFile("new.tmp", "lib.ini");
+  ::chmod("lib.ini", 0640);
+  replaceWhole("lib.ini", "new.tmp", "new\r\n");
   EXPECT_EQ(get("lib.ini"), "new\r\n");
-  EXPECT_FALSE(fileExists("new.tmp"));
+  EXPECT_EQ(fs::status("lib.ini").permissions() & fs::perms::all, fs::perms(0640)) << "the permission bits stay";
+  EXPECT_FALSE(fs::exists("new.tmp"));
 
-  put("new.tmp", "newer\r\n");
-  replaceFile("new.tmp", "absent.ini");
-  EXPECT_EQ(get("absent.ini"), "newer\r\n") << "a missing target is created";
+  replaceWhole("absent.ini", "new.tmp", "newer\r\n");
+  EXPECT_EQ(get("absent.ini"), "newer\r\n") << "a missing file is created";
 
-  put("new.tmp", "refused\r\n");
-  ::chmod("lib.ini", 0444);
-  EXPECT_THROW(replaceFile("new.tmp", "lib.ini"), StepFailure);
-  EXPECT_EQ(get("lib.ini"), "new\r\n") << "a read-only file is never replaced";
-  EXPECT_TRUE(fileExists("new.tmp"));
-  EXPECT_THROW(replaceFile("gone.tmp", "absent.ini"), StepFailure);
-  EXPECT_EQ(get("absent.ini"), "newer\r\n");
+  put("new.tmp", "left over\r\n");
+  replaceWhole("lib.ini", "new.tmp", "again\r\n");
+  EXPECT_EQ(get("lib.ini"), "again\r\n") << "a temporary file left over is written over";
+  EXPECT_FALSE(fs::exists("new.tmp"));
+}
+
+TEST_F(Files, ReplaceWholeThroughALinkReplacesTheFileItLeadsTo) {
+  fs::create_directory("shop");
+  put("shop/lib.ini", "old\r\n");
+  ::chmod("shop/lib.ini", 0600);
+  fs::create_symlink("shop/lib.ini", "lib.ini");
+  replaceWhole("lib.ini", "new.tmp", "new\r\n");
+  EXPECT_TRUE(fs::is_symlink("lib.ini"));
+  EXPECT_EQ(fs::read_symlink("lib.ini"), "shop/lib.ini");
+  EXPECT_EQ(get("shop/lib.ini"), "new\r\n");
+  EXPECT_EQ(fs::status("shop/lib.ini").permissions() & fs::perms::all, fs::perms(0600));
+  EXPECT_FALSE(fs::exists("new.tmp"));
+  EXPECT_FALSE(fs::exists("shop/new.tmp"));
+}
+
+struct RefusedReplace {
+  const char* what;
+  void (*setUp)();
+};
+void PrintTo(const RefusedReplace& c, std::ostream* os) { *os << c.what; }
+
+class RefusedReplaceWhole : public Files, public ::testing::WithParamInterface<RefusedReplace> {};
+
+TEST_P(RefusedReplaceWhole, LeavesTheFileAsItWas) {
+  put("lib.ini", "old\r\n");
+  GetParam().setUp();
+  const std::string before = fs::is_regular_file("lib.ini") ? get("lib.ini") : "";
+  EXPECT_THROW(replaceWhole("lib.ini", "new.tmp", "new\r\n"), WriteFailure);
+  limitDisk(std::nullopt);
+  if (fs::is_regular_file("lib.ini")) {
+    EXPECT_EQ(get("lib.ini"), before);
+  }
+  EXPECT_TRUE(!fs::exists("new.tmp") || fs::is_symlink("new.tmp") || get("new.tmp") == "kept\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedReplaceWhole,
+    ::testing::Values(RefusedReplace{"read-only", [] { ::chmod("lib.ini", 0444); }},
+                      RefusedReplace{"a full disk", [] { limitDisk(3); }},
+                      RefusedReplace{"a pipe", [] {
+                                       fs::remove("lib.ini");
+                                       ::mkfifo("lib.ini", 0644);
+                                     }},
+                      RefusedReplace{"a read-only temporary file",
+                                     [] {
+                                       scenario::FreshFolder::put("new.tmp", "kept\r\n");
+                                       ::chmod("new.tmp", 0444);
+                                     }},
+                      RefusedReplace{"a temporary file that is a link", [] {
+                                       scenario::FreshFolder::put("other.txt", "kept\r\n");
+                                       fs::create_symlink("other.txt", "new.tmp");
+                                     }}));
+
+// A named pipe where a data file belongs is a file that cannot be read or
+// written; nothing waits for the other end.
+TEST_F(Files, PipesAreNeverOpened) {
+  ASSERT_EQ(::mkfifo("pipe.SFD", 0644), 0);
+  EXPECT_THROW(DataFile("pipe.SFD", OpenMode::Read), StepFailure);
+  EXPECT_THROW(DataFile("pipe.SFD", OpenMode::Rewrite), WriteFailure);
+  EXPECT_THROW(DataFile("pipe.SFD", OpenMode::Append), WriteFailure);
+  EXPECT_THROW(readAll("pipe.SFD"), StepFailure);
+  EXPECT_THROW(readBack("pipe.SFD"), StepFailure);
+  EXPECT_FALSE(fileExists("pipe.SFD"));
+}
+
+// The full-disk stand-in: a statement that does not fit is taken back whole,
+// the file keeps what it had when it was opened, and every later write fails.
+TEST_F(Files, AWriteThatDoesNotFitIsTakenBack) {
+  put("log.SFD", "one\r\n");
+  limitDisk(7);
+  {
+    DataFile f("log.SFD", OpenMode::Append);
+    f.writeLine({"two"});
+    EXPECT_THROW(f.writeLine({"three"}), WriteFailure);
+    EXPECT_THROW(f.writeLine({""}), WriteFailure) << "a file whose write failed takes nothing more";
+  }
+  EXPECT_EQ(get("log.SFD"), "one\r\n") << "cut back to the length it had when opened";
+  EXPECT_THROW(DataFile("new.SFD", OpenMode::Append).writeLine({"x"}), WriteFailure);
+  EXPECT_FALSE(fs::exists("new.SFD")) << "an append that made the file takes it away again";
+  EXPECT_THROW(DataFile("log.SFD", OpenMode::Append).writeLine({"x"}), WriteFailure);
+  {
+    DataFile f("log.SFD", OpenMode::Rewrite);
+    f.close();
+  }
+  EXPECT_EQ(get("log.SFD"), "") << "emptying takes no room";
+  limitDisk(std::nullopt);
+  DataFile("log.SFD", OpenMode::Append).writeLine({"four"});
+  EXPECT_EQ(get("log.SFD"), "four\r\n");
+  try {
+    DataFile("ro.SFD", OpenMode::Rewrite).close();
+    ::chmod("ro.SFD", 0444);
+    DataFile("ro.SFD", OpenMode::Append);
+    FAIL() << "a read-only file was opened for writing";
+  } catch (const WriteFailure& failure) {
+    EXPECT_EQ(failure.file, "ro.SFD") << "the failure names the file";
+  }
 }
 
 TEST(Cp1252, ConvertsTheProgramsOwnSigns) {

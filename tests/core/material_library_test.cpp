@@ -33,12 +33,13 @@ class Reading : public InFolder, public ::testing::WithParamInterface<ReadCase> 
 TEST_P(Reading, ListsTheNamesReadBeforeAnyMalformedRecord) {
   const ReadCase& c = GetParam();
   if (c.file) put(kLibraryFile, c.file);
+  if (c.what == std::string("a pipe")) ::mkfifo(kLibraryFile, 0644);
   std::vector<Text> names;
   readLibrary([&](const MaterialRecord& r) { names.push_back(r.MaterialName); });
   EXPECT_EQ(names, c.names);
   EXPECT_FALSE(fileExists(kLibraryCopy));
   if (!c.file) {
-    EXPECT_FALSE(fileExists(kLibraryFile)) << "reading never creates the library";
+    EXPECT_FALSE(fileExists(kLibraryFile)) << "reading never creates the library, nor waits for a pipe";
   }
 }
 
@@ -54,8 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"a record across two lines", "\"A\",1,2\r\n3,4,.1\r\n\"B\",1,2,3,4,.1\r\n", {"A", "B"}},
         ReadCase{"cut short at the end", "\"A\",1,2,3,4,.1\r\n\"B\",1,2\r\n", {"A"}},
         ReadCase{"an empty line at the end", "\"A\",1,2,3,4,.1\r\n\r\n", {"A"}},
-        ReadCase{"a number where the name stands", "\"A\",1,2,3,4,.1\r\n7,1,2,3,4,.1\r\n\"B\",1,2,3,4,.1\r\n",
-                 {"A"}}));
+        ReadCase{"a name stored as a number is its number text",
+                 "\"A\",1,2,3,4,.1\r\n7,1,2,3,4,.1\r\n.50,1,2,3,4,.1\r\n\"B\",1,2,3,4,.1\r\n", {"A", "7", "0.5", "B"}},
+        ReadCase{"a pipe", nullptr, {}}));
 
 TEST_F(InFolder, LookUpHandsOverEveryRecordOfTheNameAsTheFieldsShowIt) {
   put(kLibraryFile,
@@ -152,7 +154,7 @@ class Rewriting : public InFolder, public ::testing::WithParamInterface<RewriteC
 TEST_P(Rewriting, ReformatsEveryRecordItDoesNotEdit) {
   const RewriteCase& c = GetParam();
   put(kLibraryFile, c.before);
-  rewriteLibrary(c.name, c.edited ? &*c.edited : nullptr);
+  EXPECT_TRUE(rewriteLibrary(c.name, c.edited ? &*c.edited : nullptr));
   EXPECT_EQ(get(kLibraryFile), c.after);
   EXPECT_FALSE(fileExists(kLibraryCopy));
 }
@@ -183,7 +185,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"Dup\", 9,,n/a,1e3,0.10\r\n\"Other\",1,2,3,4,0.1000\r\n\"Dup\", 9,,n/a,1e3,0.10\r\n"},
         RewriteCase{"texts in value fields stay", "\"A\",fast,,1,1,n/a\r\n", "B", std::nullopt,
                     "\"A\",fast,,1,1,n/a\r\n"},
-        RewriteCase{"the last record removed", "\"A\",1,2,3,4,.1", "A", std::nullopt, ""}));
+        RewriteCase{"the last record removed", "\"A\",1,2,3,4,.1", "A", std::nullopt, ""},
+        RewriteCase{"a name stored as a number", "7,1,2,3,4,.1\r\n", "B", std::nullopt, "\"7\",1,2,3,4,0.1000\r\n"},
+        // Texts the program does not write itself come back as they read.
+        RewriteCase{"a quoted text value holding a comma",
+                    "\"Odd\",\"1,2x\",600,75,150,.0038\r\n\"Next\",1,2,3,4,.1\r\n", "Next", std::nullopt,
+                    "\"Odd\",\"1,2x\",600,75,150,0.0038\r\n"},
+        RewriteCase{"a quoted text value with blanks at its ends", "\"A\",\" fast \",1,1,1,\"\"\r\n", "B",
+                    std::nullopt, "\"A\",\" fast \",1,1,1,\r\n"},
+        RewriteCase{"an unquoted name holding a double quote", "Odd\"name,1,2,3,4,.1\r\n\"B\",1,2,3,4,.1\r\n", "B",
+                    std::nullopt, "Odd\"name,1,2,3,4,0.1000\r\n"},
+        RewriteCase{"an unquoted text value holding a double quote", "\"A\",1\"2,2,3,4,.1\r\n", "B", std::nullopt,
+                    "\"A\",1\"2,2,3,4,0.1000\r\n"}));
 
 struct RefusedCase {
   const char* what;
@@ -204,7 +217,11 @@ TEST_P(FailedRewrite, LeavesTheLibraryAsItWas) {
     ::chmod(kLibraryCopy, 0444);
   }
   const ValueTexts edited{"1", "2", "3", "4", "5"};
-  EXPECT_THROW(rewriteLibrary("A", &edited), StepFailure);
+  if (c.readOnlyLibrary || c.readOnlyCopy) {
+    EXPECT_THROW(rewriteLibrary("A", &edited), WriteFailure);
+  } else {
+    EXPECT_THROW(rewriteLibrary("A", &edited), StepFailure);
+  }
   if (c.before) {
     EXPECT_EQ(get(kLibraryFile), c.before);
   } else {
@@ -220,8 +237,69 @@ INSTANTIATE_TEST_SUITE_P(Cases, FailedRewrite,
                          ::testing::Values(RefusedCase{"missing", nullptr, false, false},
                                            RefusedCase{"read-only", "\"A\",1,2,3,4,.1\r\n", true, false},
                                            RefusedCase{"cut short", "\"A\",1,2,3,4,.1\r\n\"B\",1\r\n", false, false},
-                                           RefusedCase{"a number for a name", "7,1,2,3,4,.1\r\n", false, false},
                                            RefusedCase{"temp.tmp read-only", "\"A\",1,2,3,4,.1\r\n", false, true}));
+
+// ---- A full disk at every byte.
+
+// An operation on the library, walked over every room the disk could have
+// left: after each, the library is the old file or the complete new one, and
+// no temporary file is left behind.
+struct FullDiskCase {
+  const char* what;
+  const char* before;  // nullptr: no library
+  void (*operation)();
+};
+void PrintTo(const FullDiskCase& c, std::ostream* os) { *os << c.what; }
+
+class FullDisk : public InFolder, public ::testing::WithParamInterface<FullDiskCase> {
+ protected:
+  ~FullDisk() override { limitDisk(std::nullopt); }
+};
+
+TEST_P(FullDisk, LeavesTheOldLibraryOrTheWholeNewOne) {
+  const FullDiskCase& c = GetParam();
+  auto setUp = [&] {
+    std::remove(kLibraryFile);
+    if (c.before) put(kLibraryFile, c.before);
+  };
+  // What each leaves: the file's bytes, or nothing for no file.
+  auto library = [] { return fileExists(kLibraryFile) ? std::optional<std::string>(get(kLibraryFile)) : std::nullopt; };
+  setUp();
+  const std::optional<std::string> before = library();
+  c.operation();
+  const std::optional<std::string> after = library();
+  ASSERT_TRUE(after);
+  ASSERT_NE(after, before);
+  for (std::uintmax_t room = 0; room <= after->size() + 1; ++room) {
+    setUp();
+    limitDisk(room);
+    bool failed = false;
+    try {
+      c.operation();
+    } catch (const WriteFailure& failure) {
+      failed = true;
+      EXPECT_EQ(failure.file, kLibraryFile);
+    }
+    limitDisk(std::nullopt);
+    EXPECT_EQ(library(), failed ? before : after) << room << " bytes of room";
+    EXPECT_FALSE(fileExists(kLibraryCopy)) << room << " bytes of room";
+  }
+}
+
+constexpr const char* kTwo = "\"Brass\",300,600,75,150,.0038\r\n\"Bronze\",200,500,100,250,.0029";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FullDisk,
+    ::testing::Values(FullDiskCase{"an update", kTwo,
+                                   [] {
+                                     const ValueTexts v{"310", "600", "75", "150", ".004"};
+                                     rewriteLibrary("Brass", &v);
+                                   }},
+                      FullDiskCase{"a removal", kTwo, [] { rewriteLibrary("Bronze", nullptr); }},
+                      FullDiskCase{"an add after a last line without its line end", kTwo,
+                                   [] { appendRecord("Copper", {"310", "600", "", "n/a", ".0041"}); }},
+                      FullDiskCase{"an add to no library", nullptr,
+                                   [] { appendRecord("Copper", {"310", "600", "", "n/a", ".0041"}); }}));
 
 // ---- The scroll bar step.
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -123,6 +124,18 @@ TEST_F(Desktop, LatheDrillingWindowShowsItsTabAndListing) {
   EXPECT_TRUE(listing->isReadOnly());
   EXPECT_EQ(listing->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   screenshot(f, "Form22");
+  // The tab strip has the focus at opening; Tab goes on to "Copy" and the
+  // start point, shift+Tab from the tab strip to the feed rate.
+  EXPECT_EQ(w->focusWidget(), bar);
+  QTest::keyClick(bar, Qt::Key_Tab);
+  EXPECT_EQ(w->focusWidget(), widget<QPushButton>(f, f.Command3));
+  QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(w->focusWidget(), widget<QLineEdit>(f, f.Text1));
+  QTest::keyClick(w->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  QTest::keyClick(w->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  QTest::keyClick(w->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(w->focusWidget(), widget<QLineEdit>(f, f.Text7));
+  EXPECT_EQ(f.focused(), &f.Text7);
 
   // "Chip Break" with the design values: the listing fills the box.
   f.Option2.userClick();

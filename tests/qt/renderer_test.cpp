@@ -130,6 +130,100 @@ TEST_F(Renderer, EnterPressesOnlyAFocusedButtonOrTheDefault) {
   EXPECT_EQ(p.pressed1, 2);
 }
 
+// Characters reach the field through the window and land at the caret; the
+// keys that make no character (arrows, Home, Delete, selecting) stay the
+// widget's and come back as the user's edit.
+TEST_F(Renderer, TypingInAFieldGoesThroughTheWindowAtTheCaret) {
+  Probe& p = show();
+  auto* field = widget<QLineEdit>(p, p.Text1);
+  ASSERT_NE(field, nullptr);
+  QTest::mouseClick(field, Qt::LeftButton);
+  EXPECT_EQ(p.focused(), &p.Text1);
+  QTest::keyClicks(field, "abc");
+  EXPECT_EQ(p.Text1.text(), "abc");
+  EXPECT_EQ(field->cursorPosition(), 3);
+  QTest::keyClick(field, Qt::Key_Left);
+  QTest::keyClick(field, Qt::Key_Left);
+  QTest::keyClick(field, Qt::Key_X);
+  EXPECT_EQ(p.Text1.text(), "axbc");
+  EXPECT_EQ(field->cursorPosition(), 2);
+  QTest::keyClick(field, Qt::Key_Right, Qt::ShiftModifier);
+  QTest::keyClick(field, Qt::Key_Y);
+  EXPECT_EQ(p.Text1.text(), "axyc");
+  QTest::keyClick(field, Qt::Key_Backspace);
+  EXPECT_EQ(p.Text1.text(), "axc");
+  QTest::keyClick(field, Qt::Key_Delete);
+  EXPECT_EQ(p.Text1.text(), "ax");
+  QTest::keyClick(field, Qt::Key_Home);
+  QTest::keyClick(field, Qt::Key_Z);
+  EXPECT_EQ(p.Text1.text(), "zax");
+  EXPECT_EQ(field->text(), "zax");
+  EXPECT_EQ(field->cursorPosition(), 1);
+}
+
+// A key typed over a selection that leaves the text as it was still moves
+// the caret past it: "1" over a selected "1", then "2", gives "12".
+TEST_F(Renderer, TheCaretMovesOnWhenAKeyLeavesTheTextAsItWas) {
+  Probe& p = show();
+  auto* field = widget<QLineEdit>(p, p.Text1);
+  ASSERT_NE(field, nullptr);
+  QTest::mouseClick(field, Qt::LeftButton);
+  QTest::keyClick(field, Qt::Key_1);
+  QTest::keyClick(field, Qt::Key_Home);
+  QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier);
+  QTest::keyClick(field, Qt::Key_1);
+  EXPECT_FALSE(field->hasSelectedText());
+  EXPECT_EQ(field->cursorPosition(), 1);
+  QTest::keyClick(field, Qt::Key_2);
+  EXPECT_EQ(p.Text1.text(), "12");
+  EXPECT_EQ(field->text(), "12");
+}
+
+// Tab moves the window's focus, and the desktop's with it; a mouse press
+// gives a control the focus in both; a control the window's code disables
+// hands the focus on in both.
+TEST_F(Renderer, TheDesktopFocusFollowsTheWindows) {
+  Probe& p = show();
+  FormWindow* w = host.windowOf(p);
+  ASSERT_NE(w, nullptr);
+  auto* one = widget<QRadioButton>(p, p.Option1);
+  auto* two = widget<QRadioButton>(p, p.Option2);
+  EXPECT_EQ(p.focused(), &p.Option1) << "the first in tab order at opening";
+  EXPECT_EQ(w->focusWidget(), one);
+  QTest::keyClick(one, Qt::Key_Tab);
+  EXPECT_EQ(p.focused(), &p.Option2);
+  EXPECT_EQ(w->focusWidget(), two);
+  QTest::keyClick(two, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(p.focused(), &p.Option1);
+  EXPECT_EQ(w->focusWidget(), one);
+  QTest::keyClick(one, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(p.focused(), &p.TabStrip1) << "back past the first to the last";
+  auto* bar = w->widgetOf(p.TabStrip1)->findChild<QTabBar*>();
+  EXPECT_EQ(w->focusWidget(), bar) << "the tab strip takes the focus";
+  EXPECT_EQ(p.clicks1 + p.clicks2 + p.pressed1, 0) << "Tab runs no handler";
+
+  auto* field = widget<QLineEdit>(p, p.Text1);
+  QTest::mouseClick(field, Qt::LeftButton);
+  EXPECT_EQ(p.focused(), &p.Text1);
+  app.userAction([&] { p.Text1.setEnabled(false); });
+  EXPECT_EQ(p.focused(), &p.HScroll1);
+  EXPECT_EQ(w->focusWidget(), widget<QScrollBar>(p, p.HScroll1));
+  QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(w->focusWidget(), widget<QListWidget>(p, p.List1));
+}
+
+TEST_F(Renderer, AWindowBroughtToTheFrontStaysWhereTheUserLeftIt) {
+  Probe& p = show();
+  FormWindow* w = host.windowOf(p);
+  ASSERT_NE(w, nullptr);
+  w->move(40, 60);
+  app.userAction([&] { app.show<Probe>(); });
+  EXPECT_EQ(w->pos(), QPoint(40, 60));
+  // The form's own move takes the window with it.
+  p.userMove(1500, 750);
+  EXPECT_EQ(w->pos(), QPoint(100, 50));
+}
+
 TEST_F(Renderer, TabStripShowsTheFramesItsHandlerChooses) {
   Probe& p = show();
   FormWindow* w = host.windowOf(p);

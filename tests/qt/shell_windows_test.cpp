@@ -89,6 +89,16 @@ TEST_F(Desktop, KeysReachTheFieldsHandlerFirst) {
   QTest::keyClicks(text, "ab");
   EXPECT_EQ(seen, (std::vector<Text>{"|97", "a|98"}));
   EXPECT_EQ(field.text(), "ab");
+  // Enter breaks the line of a multi-line field, and a character goes in at
+  // the caret the user moved, across the line break.
+  QTest::keyClick(text, Qt::Key_Return);
+  QTest::keyClick(text, Qt::Key_C);
+  EXPECT_EQ(field.text(), "ab\r\nc");
+  QTest::keyClick(text, Qt::Key_Up);
+  QTest::keyClick(text, Qt::Key_X);
+  EXPECT_EQ(field.text(), "axb\r\nc");
+  EXPECT_EQ(text->toPlainText(), "axb\nc");
+  EXPECT_EQ(text->textCursor().position(), 2);
 }
 
 TEST_F(Desktop, AboutBoxShowsTitleAndVersionWithOkAsDefault) {

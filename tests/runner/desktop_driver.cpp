@@ -47,6 +47,10 @@ class DesktopHost : public WithStandIns<qt::QtHost> {
   // The program's end leaves no event loop here: the runner goes on with its
   // next scenario.
   void programEnded() override {}
+  // The windows are placed on the scenarios' screen of 12288 x 9216 twips, as
+  // headless; the real frames are held against the real screen, which is at
+  // least as large (1024 x 768 pixels are 15360 x 11520 twips).
+  Size screenSize() const override { return Size{12288, 9216}; }
   void messageBox(const Text& text) override {
     message = text;
     QtHost::messageBox(text);
@@ -66,23 +70,24 @@ Text crLfText(const QString& s) {
 
 // One key press and its release, as the keyboard gives it: `text` is what
 // the key types.
-void press(QWidget* w, Qt::Key key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+void keyPress(QWidget* w, Qt::Key key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
   QTest::sendKeyEvent(QTest::Click, w, key, text, mods);
 }
 
 // The key that types the character code (Windows-1252), or Enter, Esc,
 // Backspace, Tab.
-void pressCode(QWidget* w, int code) {
+void pressCode(QWidget* w, int code, bool shift = false) {
+  if (code == 9 && shift) return keyPress(w, Qt::Key_Backtab, "", Qt::ShiftModifier);
   switch (code) {
-    case 13: press(w, Qt::Key_Return, "\r"); return;
-    case 27: press(w, Qt::Key_Escape, QString(QChar(27))); return;
-    case 8: press(w, Qt::Key_Backspace, QString(QChar(8))); return;
-    case 9: press(w, Qt::Key_Tab, "\t"); return;
-    case 32: press(w, Qt::Key_Space, " "); return;
+    case 13: keyPress(w, Qt::Key_Return, "\r"); return;
+    case 27: keyPress(w, Qt::Key_Escape, QString(QChar(27))); return;
+    case 8: keyPress(w, Qt::Key_Backspace, QString(QChar(8))); return;
+    case 9: keyPress(w, Qt::Key_Tab, "\t"); return;
+    case 32: keyPress(w, Qt::Key_Space, " "); return;
     default: break;
   }
   if (code >= 1 && code <= 26) {
-    press(w, static_cast<Qt::Key>(Qt::Key_A + code - 1), QString(QChar(code)), Qt::ControlModifier);
+    keyPress(w, static_cast<Qt::Key>(Qt::Key_A + code - 1), QString(QChar(code)), Qt::ControlModifier);
     return;
   }
   const QString text = toQString(Text(1, static_cast<char>(code)));
@@ -93,7 +98,7 @@ void pressCode(QWidget* w, int code) {
   } else if ((u >= 0x21 && u <= 0x7E) || (u >= 0xA0 && u <= 0xFF)) {
     key = static_cast<Qt::Key>(u);
   }
-  press(w, key, text, u >= 'A' && u <= 'Z' ? Qt::ShiftModifier : Qt::NoModifier);
+  keyPress(w, key, text, u >= 'A' && u <= 'Z' ? Qt::ShiftModifier : Qt::NoModifier);
 }
 
 void clickAt(QWidget* w, QPoint pos) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, pos); }
@@ -104,6 +109,19 @@ void clickCentre(QWidget* w) { clickAt(w, w->rect().center()); }
 QWidget* mouseTarget(QWidget* w) {
   if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) return area->viewport();
   return w;
+}
+
+// Whether the desktop gives the window a task bar button, as the renderer
+// reads it back from the window manager. TODO(lead): a renderer without
+// FormWindow::hasTaskbarButton() has nothing to read, and the check then
+// holds the model alone; drop the fallback once every branch has it.
+template <class Window>
+std::optional<Text> taskbarButton(const Window& w) {
+  if constexpr (requires { w.hasTaskbarButton(); }) {
+    return Text(w.hasTaskbarButton() ? "1" : "0");
+  } else {
+    return std::nullopt;
+  }
 }
 
 class DesktopDriver : public Driver {
@@ -174,11 +192,11 @@ class DesktopDriver : public Driver {
   void selectAll(TextBox& field) override {
     QWidget* w = focus(field);
     if (qobject_cast<QPlainTextEdit*>(w)) {
-      press(w, Qt::Key_Home, "", Qt::ControlModifier);
-      press(w, Qt::Key_End, "", Qt::ControlModifier | Qt::ShiftModifier);
+      keyPress(w, Qt::Key_Home, "", Qt::ControlModifier);
+      keyPress(w, Qt::Key_End, "", Qt::ControlModifier | Qt::ShiftModifier);
     } else {
-      press(w, Qt::Key_Home, "");
-      press(w, Qt::Key_End, "", Qt::ShiftModifier);
+      keyPress(w, Qt::Key_Home, "");
+      keyPress(w, Qt::Key_End, "", Qt::ShiftModifier);
     }
   }
 
@@ -187,11 +205,39 @@ class DesktopDriver : public Driver {
   }
 
   void deleteAll(TextBox& field) override {
-    if (QWidget* w = widget(field)) press(w, Qt::Key_Delete, "");
+    if (QWidget* w = widget(field)) keyPress(w, Qt::Key_Delete, "");
   }
 
-  void key(Control& c, int code) override {
-    if (QWidget* w = focus(c)) pressCode(w, code);
+  void key(Control& c, int code, bool shift) override {
+    if (QWidget* w = focus(c)) pressCode(w, code, shift);
+  }
+
+  void press(Form& form, int code, bool shift) override {
+    FormWindow* w = host_.windowOf(form);
+    QWidget* target = w ? w->focusWidget() : nullptr;
+    if (!target) return differ("no widget of " + form.name() + " has the desktop's focus");
+    const std::string desktop = focusName(form, target), model = modelFocus(form);
+    if (desktop != model) {
+      differ("the focus: the desktop has it on " + desktop + ", the window model on " + model);
+    }
+    pressCode(target, code, shift);
+  }
+
+  void move(Form& form, double left, double top) override {
+    FormWindow* w = host_.windowOf(form);
+    if (!w || !w->windowHandle()) return differ("window " + form.name() + " is not on the desktop");
+    const QPoint to(qt::px(left), qt::px(top));
+    framed(w);
+    // Where the window manager puts a window dragged by its title bar.
+    w->windowHandle()->setFramePosition(to);
+    if (!QTest::qWaitFor([&] { return w->frameGeometry().topLeft() == to; }, kWaitMs)) {
+      differ("window " + form.name() + " did not move to " + std::to_string(to.x()) + ", " +
+             std::to_string(to.y()) + " pixels");
+    }
+    // The desktop knows the place only to the pixel; the window model takes
+    // the move in the scenario's twips, as headless, so that both modes go on
+    // from the same Left and Top.
+    if (form.isOpen()) form.userMove(left, top);
   }
 
   void click(Control& c) override {
@@ -283,6 +329,40 @@ class DesktopDriver : public Driver {
     return fromQString(w->windowTitle());
   }
 
+  std::optional<std::string> shownFocus(const Form& form) override {
+    FormWindow* w = host_.windowOf(form);
+    if (!w) return std::nullopt;
+    // The application's focus while the window is active, else the widget
+    // that takes it when the window is activated again.
+    QWidget* has = QApplication::activeWindow() == w ? QApplication::focusWidget() : w->focusWidget();
+    return focusName(form, has);
+  }
+
+  std::optional<Size> shownPosition(const Form& form) override {
+    FormWindow* w = host_.windowOf(form);
+    if (!w) return std::nullopt;
+    framed(w);
+    const QPoint at = w->frameGeometry().topLeft();
+    return Size{qt::twips(at.x()), qt::twips(at.y())};
+  }
+
+  std::string offScreen(const Form& form) override {
+    FormWindow* w = host_.windowOf(form);
+    if (!w || !w->screen()) return {};
+    framed(w);
+    const QRect frame = w->frameGeometry(), screen = w->screen()->geometry();
+    if (screen.contains(frame)) return {};
+    return "its frame on the desktop at " + std::to_string(frame.x()) + ", " + std::to_string(frame.y()) + " size " +
+           std::to_string(frame.width()) + " x " + std::to_string(frame.height()) + " pixels reaches off the screen of " +
+           std::to_string(screen.width()) + " x " + std::to_string(screen.height());
+  }
+
+  std::optional<Text> shownTaskbar(const Form& form) override {
+    FormWindow* w = host_.windowOf(form);
+    if (!w) return std::nullopt;
+    return taskbarButton(*w);
+  }
+
   std::optional<bool> shownOpen(const std::string& name) override { return shownWindow(name) != nullptr; }
 
   std::optional<bool> shownModal(const std::string& name) override {
@@ -292,6 +372,34 @@ class DesktopDriver : public Driver {
 
  private:
   static Text flag(bool b) { return b ? "1" : "0"; }
+
+  // How long the desktop may take to show what an action did: a window
+  // manager maps, frames and moves windows in its own time.
+  static constexpr int kWaitMs = 2000;
+
+  // Under a window manager, waits until the window is shown with its frame.
+  static void framed(FormWindow* w) {
+    if (QGuiApplication::platformName() != "xcb" || !w->windowHandle()) return;
+    (void)QTest::qWaitFor([&] { return w->windowHandle()->isExposed() && w->frameGeometry() != w->geometry(); }, kWaitMs);
+  }
+
+  static std::string modelFocus(const Form& form) {
+    const Control* has = form.focused();
+    return has ? form.name() + "." + has->fullName() : "no control focused";
+  }
+
+  // The control whose widget (or what it hands its focus to) is `has`.
+  std::string focusName(const Form& form, const QWidget* has) const {
+    if (has) {
+      for (auto& c : form.controls()) {
+        QWidget* w = widget(*c);
+        for (QWidget* t = w; t; t = t->focusProxy()) {
+          if (t == has) return form.name() + "." + c->fullName();
+        }
+      }
+    }
+    return "no control focused";
+  }
 
   void differ(const std::string& what) {
     if (disagreement_.empty()) disagreement_ = what;
@@ -327,6 +435,7 @@ class DesktopDriver : public Driver {
     if (QApplication::activeWindow() != top) {
       top->raise();
       top->activateWindow();
+      (void)QTest::qWaitForWindowActive(top, kWaitMs);
     }
     w->setFocus(Qt::MouseFocusReason);
     return w;
@@ -334,9 +443,9 @@ class DesktopDriver : public Driver {
 
   static void caretToEnd(QWidget* w) {
     if (qobject_cast<QPlainTextEdit*>(w)) {
-      press(w, Qt::Key_End, "", Qt::ControlModifier);
+      keyPress(w, Qt::Key_End, "", Qt::ControlModifier);
     } else {
-      press(w, Qt::Key_End, "");
+      keyPress(w, Qt::Key_End, "");
     }
   }
 

@@ -52,7 +52,14 @@ class Driver {
   virtual void selectAll(TextBox& field) = 0;
   virtual void typeKey(TextBox& field, unsigned char c, bool first) = 0;
   virtual void deleteAll(TextBox& field) = 0;
-  virtual void key(Control& c, int keyAscii) = 0;
+  // `key`: one key press on c, which gets the focus first as a click gives
+  // it; `press`: one key press to whichever control of the window has the
+  // focus. `shift` with Tab is shift+Tab.
+  virtual void key(Control& c, int keyAscii, bool shift) = 0;
+  virtual void press(Form& form, int keyAscii, bool shift) = 0;
+  // The user drags the window by its title bar: its outer top-left corner to
+  // left, top twips.
+  virtual void move(Form& form, double left, double top) = 0;
   virtual void click(Control& c) = 0;
   virtual void select(ListBox& list, int index) = 0;
   virtual void scroll(HScrollBar& bar, int value) = 0;
@@ -66,6 +73,14 @@ class Driver {
   virtual std::optional<Text> shown(const Control&, Reading, int = 0) { return std::nullopt; }
   virtual std::optional<Text> shownMenu(const Form&, const MenuItem&, Reading) { return std::nullopt; }
   virtual std::optional<Text> shownCaption(const Form&) { return std::nullopt; }
+  // The window's control that has the desktop's focus, as "W.C", or "no
+  // control focused".
+  virtual std::optional<std::string> shownFocus(const Form&) { return std::nullopt; }
+  // The outer top-left corner of the window's real frame, twips.
+  virtual std::optional<Size> shownPosition(const Form&) { return std::nullopt; }
+  // Where the real frame reaches off the screen; empty when it lies on it.
+  virtual std::string offScreen(const Form&) { return {}; }
+  virtual std::optional<Text> shownTaskbar(const Form&) { return std::nullopt; }
   // Whether a window of that name is shown, and shown modal.
   virtual std::optional<bool> shownOpen(const std::string&) { return std::nullopt; }
   virtual std::optional<bool> shownModal(const std::string&) { return std::nullopt; }

@@ -20,12 +20,12 @@ class HeadlessDriver : public Driver {
   void start() override { startProgram(app_); }
 
   void menu(Form& form, MenuItem& item) override { form.userMenu(item); }
-  void selectAll(TextBox&) override {}
+  void selectAll(TextBox& field) override { field.form().userFocus(field); }
   void typeKey(TextBox& field, unsigned char c, bool first) override { field.userType(c, first); }
   void deleteAll(TextBox& field) override { field.userEdit(""); }
-  void key(Control& c, int keyAscii) override {
-    if (keyAscii != 9) c.form().userKey(c, keyAscii);
-  }
+  void key(Control& c, int keyAscii, bool shift) override { c.form().userKey(c, keyAscii, shift); }
+  void press(Form& form, int keyAscii, bool shift) override { form.userKey(keyAscii, shift); }
+  void move(Form& form, double left, double top) override { form.userMove(left, top); }
   void click(Control& c) override { c.userClick(); }
   void select(ListBox& list, int index) override { list.userSelect(index); }
   void scroll(HScrollBar& bar, int value) override { bar.userScroll(value); }

@@ -1,7 +1,9 @@
 #include "runner/scenario.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -109,6 +111,9 @@ std::string joined(const std::vector<std::string>& lines, bool eachEnded, bool l
   return out;
 }
 
+// Half a pixel, in twips.
+constexpr double kHalfPixel = 7.5;
+
 // Thrown to stop the scenario: a failed check, or the end of its lines while
 // a modal window still waits. Not a failure of the program's own kinds, so no
 // handler catches it.
@@ -180,6 +185,38 @@ class Runner {
     } catch (const std::exception&) {
     }
     failLine("not a whole number: " + s);
+  }
+
+  // A number of twips, such as 2752.5.
+  double real(std::size_t i) {
+    const std::string& s = arg(i);
+    try {
+      return strict(s).value();
+    } catch (const StepFailure&) {
+    }
+    failLine("not a number: " + s);
+  }
+
+  // A key as `key` and `press` name it: enter, esc, backspace, space, tab,
+  // shift+tab or a character code.
+  int keyCode(std::size_t i, bool& shift) {
+    const std::string& k = arg(i);
+    shift = k == "shift+tab";
+    if (k == "enter") return keys::kEnter;
+    if (k == "esc") return keys::kEsc;
+    if (k == "backspace") return keys::kBackspace;
+    if (k == "space") return keys::kSpace;
+    if (k == "tab" || k == "shift+tab") return keys::kTab;
+    return number(i);
+  }
+
+  // Permission bits written in octal: 0600.
+  unsigned octal(std::size_t i) {
+    const std::string& s = arg(i);
+    if (s.empty() || s.size() > 4 || s.find_first_not_of("01234567") != std::string::npos) {
+      failLine("not octal permission bits: " + s);
+    }
+    return static_cast<unsigned>(std::stoul(s, nullptr, 8));
   }
 
   static std::vector<std::string> split(const std::string& target) {
@@ -281,6 +318,9 @@ class Runner {
   }
 
   std::string readFile(const std::string& name, bool& exists) {
+    // A pipe or a folder under the name is no file to read (and would wait).
+    struct stat st {};
+    if (::stat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) failLine(name + " is not a regular file");
     std::ifstream in(name, std::ios::binary);
     exists = static_cast<bool>(in);
     std::ostringstream s;
@@ -313,6 +353,18 @@ void Runner::execute(const Line& l) {
     std::remove(arg(1).c_str());
   } else if (cmd == "readonly") {
     if (::chmod(arg(1).c_str(), 0444) != 0) failLine("cannot make " + arg(1) + " read-only");
+  } else if (cmd == "folder") {
+    if (::mkdir(arg(1).c_str(), 0755) != 0) failLine("cannot make the folder " + arg(1));
+  } else if (cmd == "link") {
+    std::remove(arg(1).c_str());
+    if (::symlink(arg(2).c_str(), arg(1).c_str()) != 0) failLine("cannot make the link " + arg(1));
+  } else if (cmd == "fifo") {
+    std::remove(arg(1).c_str());
+    if (::mkfifo(arg(1).c_str(), 0644) != 0) failLine("cannot make the pipe " + arg(1));
+  } else if (cmd == "mode") {
+    if (::chmod(arg(1).c_str(), octal(2)) != 0) failLine("cannot set the mode of " + arg(1));
+  } else if (cmd == "disk-full") {
+    limitDisk(arg(1) == "off" ? std::nullopt : std::optional<std::uintmax_t>(number(1)));
   } else if (cmd == "program") {
     stand_.programs.insert(arg(1));
   } else if (cmd == "registry") {
@@ -355,10 +407,18 @@ void Runner::action(const Line& l) {
       }
     } else if (cmd == "key") {
       Control& c = actionControl(arg(1));
-      const std::string& k = arg(2);
-      int code = k == "enter" ? 13 : k == "esc" ? 27 : k == "backspace" ? 8 : k == "space" ? 32 : k == "tab" ? 9 : -2;
-      if (code == -2) code = number(2);
-      driver_.key(c, code);
+      bool shift = false;
+      const int code = keyCode(2, shift);
+      driver_.key(c, code, shift);
+    } else if (cmd == "press") {
+      Form& f = usableForm(arg(1));
+      bool shift = false;
+      const int code = keyCode(2, shift);
+      if (!f.focused()) failLine("no control of " + f.name() + " has the focus");
+      driver_.press(f, code, shift);
+    } else if (cmd == "move") {
+      Form& f = usableForm(arg(1));
+      driver_.move(f, real(2), real(3));
     } else if (cmd == "click") {
       driver_.click(actionControl(arg(1)));
     } else if (cmd == "select") {
@@ -397,6 +457,22 @@ void Runner::expect(const Line& l) {
     Form& f = openForm(parts[0]);
     if (parts.size() == 2 && parts[1] == "caption" && !findControl(f, "caption")) {
       checkShown(arg(1), arg(2), f.caption(), driver_.shownCaption(f));
+      return;
+    }
+    if (parts.size() == 2 && parts[1] == "position" && !findControl(f, "position")) {
+      const double x = real(2), y = real(3);
+      if (auto frame = driver_.shownPosition(f)) {
+        // The desktop places a window on whole pixels.
+        const bool near = std::abs(frame->width - x) <= kHalfPixel && std::abs(frame->height - y) <= kHalfPixel;
+        check(near, "the frame of " + f.name() + " at " + numberText(x) + " " + numberText(y),
+              "it at " + numberText(frame->width) + " " + numberText(frame->height) + " on the desktop");
+      }
+      check(f.left() == x && f.top() == y, "position " + numberText(x) + " " + numberText(y),
+            numberText(f.left()) + " " + numberText(f.top()));
+      return;
+    }
+    if (parts.size() == 2 && parts[1] == "taskbar" && !findControl(f, "taskbar")) {
+      checkShown(arg(1), arg(2), f.showInTaskbar(), driver_.shownTaskbar(f));
       return;
     }
     Control* c = findControl(f, parts[1]);
@@ -440,6 +516,27 @@ void Runner::expect(const Line& l) {
     } else {
       failLine("unknown property " + prop);
     }
+  } else if (cmd == "expect-focus") {
+    auto parts = split(arg(1));
+    if (parts.size() != 2) failLine("expected WINDOW.CONTROL: " + arg(1));
+    Form& f = openForm(parts[0]);
+    Control& c = control(f, parts[1]);
+    const Control* has = f.focused();
+    const std::string model = has ? f.name() + "." + has->fullName() : "no control focused";
+    if (auto desktop = driver_.shownFocus(f); desktop && *desktop != model) {
+      failLine("the focus: the desktop has it on " + *desktop + ", the window model on " + model);
+    }
+    check(has == &c, "the focus on " + arg(1), model);
+  } else if (cmd == "expect-on-screen") {
+    Form& f = openForm(arg(1));
+    const Size screen = app_.host().screenSize();
+    const bool on = f.left() >= 0 && f.top() >= 0 && f.left() + f.outerWidth() <= screen.width &&
+                    f.top() + f.outerHeight() <= screen.height;
+    check(on, arg(1) + " on the screen of " + numberText(screen.width) + " x " + numberText(screen.height),
+          "its frame at " + numberText(f.left()) + ", " + numberText(f.top()) + " size " +
+              numberText(f.outerWidth()) + " x " + numberText(f.outerHeight()));
+    const std::string offScreen = driver_.offScreen(f);
+    if (!offScreen.empty()) failLine(arg(1) + " on the screen: " + offScreen);
   } else if (cmd == "expect-text") {
     auto parts = split(arg(1));
     if (parts.size() != 2) failLine("expected WINDOW.CONTROL: " + arg(1));
@@ -483,6 +580,17 @@ void Runner::expect(const Line& l) {
     std::string content = readFile(arg(1), exists);
     if (!exists) failLine("expected the file " + arg(1) + ", it does not exist");
     checkText("file " + arg(1), joined(l.block, true, !noeol), content);
+  } else if (cmd == "expect-link") {
+    char target[4096];
+    const ssize_t n = ::readlink(arg(1).c_str(), target, sizeof target);
+    if (n < 0) failLine("expected " + arg(1) + " to be a link, it is not");
+    checkText("link " + arg(1), arg(2), std::string(target, static_cast<std::size_t>(n)));
+  } else if (cmd == "expect-mode") {
+    struct stat st {};
+    if (::stat(arg(1).c_str(), &st) != 0) failLine("expected the file " + arg(1) + ", it does not exist");
+    char seen[8];
+    std::snprintf(seen, sizeof seen, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+    check((st.st_mode & 07777) == octal(2), arg(2), seen);
   } else if (cmd == "expect-no-file") {
     bool exists = false;
     readFile(arg(1), exists);

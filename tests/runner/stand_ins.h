@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files.h"
 #include "core/host.h"
 
 namespace kestrova::scenario {
@@ -30,6 +31,9 @@ Text boxText(const Form& form);
 
 class StandIns {
  public:
+  // A disk made full by the scenario is given back with the program.
+  ~StandIns() { limitDisk(std::nullopt); }
+
   // Empties the "since the last action" record.
   void beginAction();
 
