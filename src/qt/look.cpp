@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPalette>
+#include <QImageReader>
 #include <QProxyStyle>
 #include <QStyleOptionGroupBox>
 #include <QScreen>
@@ -175,16 +176,22 @@ QPixmap picture(const std::string& name, QSize size) {
   const QString path = ":/pictures/" + QString::fromStdString(name);
   if (!QFile::exists(path)) return {};
   qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+  QPixmap src;
+  if (!path.endsWith(".svg")) {
+    src.load(path, "PNG");  // named, so no reader is probed for it
+    // A bitmap shown at its own size is used as it is decoded.
+    if (src.size() == size * ratio) {
+      src.setDevicePixelRatio(ratio);
+      return src;
+    }
+  }
   QPixmap pm(size * ratio);
   pm.setDevicePixelRatio(ratio);
   pm.fill(Qt::transparent);
+  QPainter p(&pm);
   if (path.endsWith(".svg")) {
-    QSvgRenderer svg(path);
-    QPainter p(&pm);
-    svg.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+    QSvgRenderer(path).render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
   } else {
-    QPixmap src(path);
-    QPainter p(&pm);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawPixmap(QRect(QPoint(0, 0), size), src);
   }
@@ -196,7 +203,7 @@ QSize pictureSize(const std::string& name) {
   const QString path = ":/pictures/" + QString::fromStdString(name);
   if (!QFile::exists(path)) return {};
   if (path.endsWith(".svg")) return QSvgRenderer(path).defaultSize();
-  return QPixmap(path).size();
+  return QImageReader(path, "PNG").size();  // read from the file's header
 }
 
 void applyClassicLook() {

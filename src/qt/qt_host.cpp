@@ -2,7 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
@@ -21,14 +22,36 @@ namespace {
 constexpr int kBorder = 3;
 constexpr int kTitleBar = 19;
 
+}  // namespace
+
+// A menu bar's height, worked out from the style as the menu bar itself
+// works it out: one row of items in the menus' font, inside the bar's
+// margins and panel. Asked while a window loads, before its menu bar exists.
 int menuBarHeight() {
   static int h = [] {
-    QMenuBar bar;
-    bar.addMenu("&File");
-    return bar.sizeHint().height();
+    const QStyle* style = QApplication::style();
+    const QFontMetrics fm(QApplication::font("QMenuBar"));
+    QStyleOptionMenuItem item;
+    item.menuItemType = QStyleOptionMenuItem::Normal;
+    item.checkType = QStyleOptionMenuItem::NotCheckable;
+    item.text = QStringLiteral("&File");
+    item.fontMetrics = fm;
+    item.palette = QApplication::palette("QMenuBar");
+    const QSize text = fm.size(Qt::TextShowMnemonic, item.text);
+    const int itemHeight = style->sizeFromContents(QStyle::CT_MenuBarItem, &item, text, nullptr).height();
+    const int panel = style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, nullptr);
+    const int margin = style->pixelMetric(QStyle::PM_MenuBarVMargin, nullptr, nullptr);
+    QStyleOptionMenuItem bar;
+    bar.menuItemType = QStyleOptionMenuItem::Normal;
+    bar.checkType = QStyleOptionMenuItem::NotCheckable;
+    bar.palette = item.palette;
+    const QSize rows(text.width(), itemHeight + 2 * panel + 2 * margin);
+    return style->sizeFromContents(QStyle::CT_MenuBar, &bar, rows, nullptr).height();
   }();
   return h;
 }
+
+namespace {
 
 bool havePrinter() { return !QPrinterInfo::defaultPrinter().isNull(); }
 

@@ -14,6 +14,9 @@ class QMessageBox;
 
 namespace kestrova::qt {
 
+// The height of a window's menu bar, in pixels.
+int menuBarHeight();
+
 class QtHost : public Host {
  public:
   QtHost();

@@ -25,9 +25,11 @@ Form18::Form18(App& app) : Form(app, "Form18") {
   Command2.Click = [this] { Command2_Click(); };
   Command3.Click = [this] { Command3_Click(); };
   Command4.Click = [this] { Command4_Click(); };
-  for (TextBox* field : {&Text1, &Text2, &Text3, &Text4, &Text5}) {
-    field->KeyPress = [this, field](int k) { Text_KeyPress(*field, k); };
-  }
+  Text1.KeyPress = [this](int k) { Text1_KeyPress(k); };
+  Text2.KeyPress = [this](int k) { Text2_KeyPress(k); };
+  Text3.KeyPress = [this](int k) { Text3_KeyPress(k); };
+  Text4.KeyPress = [this](int k) { Text4_KeyPress(k); };
+  Text5.KeyPress = [this](int k) { Text5_KeyPress(k); };
 }
 
 void Form18::Form_Load() {
@@ -115,7 +117,17 @@ void Form18::Command4_Click() {
   step([&] { printer.endDoc(); });
 }
 
-void Form18::Text_KeyPress(TextBox& field, int KeyAscii) {
+void Form18::Text1_KeyPress(int KeyAscii) { formatOnEnter(Text1, KeyAscii); }
+
+void Form18::Text2_KeyPress(int KeyAscii) { formatOnEnter(Text2, KeyAscii); }
+
+void Form18::Text3_KeyPress(int KeyAscii) { formatOnEnter(Text3, KeyAscii); }
+
+void Form18::Text4_KeyPress(int KeyAscii) { formatOnEnter(Text4, KeyAscii); }
+
+void Form18::Text5_KeyPress(int KeyAscii) { formatOnEnter(Text5, KeyAscii); }
+
+void Form18::formatOnEnter(TextBox& field, int KeyAscii) {
   if (KeyAscii == 13) field.setText(formatText(field.text(), kFive));
 }
 

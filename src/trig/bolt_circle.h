@@ -15,7 +15,11 @@ class Form18 : public Form {
   void Command2_Click();
   void Command3_Click();
   void Command4_Click();
-  void Text_KeyPress(TextBox& field, int KeyAscii);
+  void Text1_KeyPress(int KeyAscii);
+  void Text2_KeyPress(int KeyAscii);
+  void Text3_KeyPress(int KeyAscii);
+  void Text4_KeyPress(int KeyAscii);
+  void Text5_KeyPress(int KeyAscii);
 
   Label& Label1 = label("Label1")
                       .at(120, 120, 1935, 285)
@@ -62,6 +66,10 @@ class Form18 : public Form {
   CommandButton& Command4 =
       button("Command4").at(5040, 2880, 1095, 375).caption("Print").font("MS Sans Serif", 9.75);
   Image& Image1 = image("Image1").at(120, 2280, 1125, 1200).picture("trig/bolt_circle.svg");
+
+ private:
+  // Enter formats a field's text with five decimals.
+  void formatOnEnter(TextBox& field, int KeyAscii);
 };
 
 }  // namespace kestrova

@@ -14,7 +14,7 @@ void Form9::Form_Load() { place(Placement::TopCentre); }
 
 // Calculate: the first complete combination of three given fields picks the
 // case; its steps write the other fields, then the check and the
-// five-decimal format end the click. a, b, c are Side A, Side B, Side C
+// five-decimal format, in the order of the case's row, end the click. a, b, c are Side A, Side B, Side C
 // (Text1 to Text3), A, B, C the angles facing them (Text4 to Text6), in
 // degrees; every value is read from its field when the step needs it.
 void Form9::Command1_Click() {
@@ -23,114 +23,48 @@ void Form9::Command1_Click() {
   X = Y = sideRatio = Num();
   callsPending_ = 0;
 
-  if (test([&] { return given(Text1) && given(Text2) && given(Text3); })) {
-    Case1();
-    CheckTriangle();
-    FormatFields();
-    return;
-  } else if (test([&] { return given(Text1) && given(Text2) && given(Text6); })) {
-    // Case 2: a and b with the included angle C.
-    TwoSidesAndIncludedAngle(Text1, Text2, Text6, Text3, Text4, Text5, Text4, Text6);
-    CheckTriangle();
-    FormatFields();
-    return;
-  } else if (test([&] { return given(Text1) && given(Text3) && given(Text5); })) {
-    // Case 3: a and c with the included angle B.
-    TwoSidesAndIncludedAngle(Text1, Text3, Text5, Text2, Text4, Text6, Text4, Text5);
-    CheckTriangle();
-    FormatFields();
-    return;
-  } else if (test([&] { return given(Text2) && given(Text3) && given(Text4); })) {
-    // Case 4: b and c with the included angle A.
-    TwoSidesAndIncludedAngle(Text2, Text3, Text4, Text1, Text5, Text6, Text4, Text5);
-    CheckTriangle();
-    FormatFields();
-    return;
-  } else if (test([&] { return given(Text1) && given(Text2) && given(Text4); })) {
-    Case5();
-    CheckTriangle();
-    FormatFields();
-    return;
-  } else if (test([&] { return given(Text1) && given(Text2) && given(Text5); })) {
-    Case6();
-    CheckTriangle();
-    FormatFields();
-    return;
-  } else if (test([&] { return given(Text2) && given(Text3) && given(Text5); })) {
-    Case7();
-    CheckTriangle();
-    FormatFields();
-    return;
-  } else if (test([&] { return given(Text2) && given(Text3) && given(Text6); })) {
-    Case8();
-    CheckTriangle();
-    FormatFields();
-    return;
-  } else if (test([&] { return given(Text1) && given(Text3) && given(Text4); })) {
-    Case9();
-    FormatFields();
-    CheckTriangle();
-    return;
-  } else if (test([&] { return given(Text1) && given(Text3) && given(Text6); })) {
-    Case10();
-    FormatFields();
-    CheckTriangle();
-    return;
-  } else if (test([&] { return given(Text1) && given(Text4) && given(Text5); })) {
-    Case11();
-    CheckTriangle();
-    FormatFields();
-    return;
-  } else if (test([&] { return given(Text1) && given(Text5) && given(Text6); })) {
-    Case12();
-    CheckTriangle();
-    FormatFields();
-    return;
-  } else if (test([&] { return given(Text1) && given(Text4) && given(Text6); })) {
-    Case13();
-    CheckTriangle();
-    FormatFields();
-    return;
-  } else if (test([&] { return given(Text2) && given(Text4) && given(Text5); })) {
-    Case14();
-    CheckTriangle();
-    FormatFields();
-    return;
-  } else if (test([&] { return given(Text2) && given(Text5) && given(Text6); })) {
-    Case15();
-    CheckTriangle();
-    FormatFields();
-    return;
-  } else if (test([&] { return given(Text2) && given(Text4) && given(Text6); })) {
-    Case16();
-    CheckTriangle();
-    FormatFields();
-    return;
-  } else if (test([&] { return given(Text3) && given(Text4) && given(Text5); })) {
-    Case17();
-    CheckTriangle();
-    FormatFields();
-    return;
-  } else if (test([&] { return given(Text3) && given(Text5) && given(Text6); })) {
-    Case18();
-    CheckTriangle();
-    FormatFields();
-    return;
-  } else if (test([&] { return given(Text3) && given(Text4) && given(Text6); })) {
-    Case19();
-    CheckTriangle();
-    FormatFields();
-    return;
+  // The case order: the first row whose three fields are all given is the
+  // case; no later row is tried. Its steps run, then its ending, and the
+  // click ends.
+  using enum CaseEnding;
+  const Case cases[] = {
+      // given                   steps           ending
+      {{&Text1, &Text2, &Text3}, &Form9::case1,  CheckThenFormat},  // a, b, c
+      {{&Text1, &Text2, &Text6}, &Form9::case2,  CheckThenFormat},  // a, b, C
+      {{&Text1, &Text3, &Text5}, &Form9::case3,  CheckThenFormat},  // a, c, B
+      {{&Text2, &Text3, &Text4}, &Form9::case4,  CheckThenFormat},  // b, c, A
+      {{&Text1, &Text2, &Text4}, &Form9::case5,  CheckThenFormat},  // a, b, A
+      {{&Text1, &Text2, &Text5}, &Form9::case6,  CheckThenFormat},  // a, b, B
+      {{&Text2, &Text3, &Text5}, &Form9::case7,  CheckThenFormat},  // b, c, B
+      {{&Text2, &Text3, &Text6}, &Form9::case8,  CheckThenFormat},  // b, c, C
+      {{&Text1, &Text3, &Text4}, &Form9::case9,  FormatThenCheck},  // a, c, A
+      {{&Text1, &Text3, &Text6}, &Form9::case10, FormatThenCheck},  // a, c, C
+      {{&Text1, &Text4, &Text5}, &Form9::case11, CheckThenFormat},  // a, A, B
+      {{&Text1, &Text5, &Text6}, &Form9::case12, CheckThenFormat},  // a, B, C
+      {{&Text1, &Text4, &Text6}, &Form9::case13, CheckThenFormat},  // a, A, C
+      {{&Text2, &Text4, &Text5}, &Form9::case14, CheckThenFormat},  // b, A, B
+      {{&Text2, &Text5, &Text6}, &Form9::case15, CheckThenFormat},  // b, B, C
+      {{&Text2, &Text4, &Text6}, &Form9::case16, CheckThenFormat},  // b, A, C
+      {{&Text3, &Text4, &Text5}, &Form9::case17, CheckThenFormat},  // c, A, B
+      {{&Text3, &Text5, &Text6}, &Form9::case18, CheckThenFormat},  // c, B, C
+      {{&Text3, &Text4, &Text6}, &Form9::case19, CheckThenFormat},  // c, A, C
+  };
+  for (const Case& c : cases) {
+    if (test([&] { return casePicked(c.given); })) {
+      (this->*c.steps)();
+      endCase(c.ending);
+      return;
+    }
   }
   // Too little data, or the three angles alone: the check rejects it.
-  CheckTriangle();
+  checkTriangle();
 }
 
 // Case 1, three sides: the law of cosines for A, the law of sines for B,
 // and C the rest of 180. The arcsine gives B acute; the squares of the
 // sides tell whether B is acute, right or obtuse. Where they cannot be
 // worked out, the acute arcsine stands.
-void Form9::Case1() {
+void Form9::case1() {
   step([&] { X = roundTrip(((sq(Text2) + sq(Text3)) - sq(Text1)) / ((2 * lenient(Text2)) * lenient(Text3))); });
   step([&] { Text4.setText(numberText(atan(-X / sqrt(1 - X * X)) * R + 2 * atan(1) * R)); });
   step([&] { Y = roundTrip((strict(Text2) * sinOf(Text4)) / lenient(Text1)); });
@@ -144,13 +78,22 @@ void Form9::Case1() {
   step([&] { Text6.setText(numberText((180 - lenient(Text4)) - lenient(Text5))); });
 }
 
+// Case 2: a and b with the included angle C.
+void Form9::case2() { twoSidesAndIncludedAngle(Text1, Text2, Text6, Text3, Text4, Text5, Text4, Text6); }
+
+// Case 3: a and c with the included angle B.
+void Form9::case3() { twoSidesAndIncludedAngle(Text1, Text3, Text5, Text2, Text4, Text6, Text4, Text5); }
+
+// Case 4: b and c with the included angle A.
+void Form9::case4() { twoSidesAndIncludedAngle(Text2, Text3, Text4, Text1, Text5, Text6, Text4, Text5); }
+
 // Cases 2 to 4: sides p and q with the included angle G give the missing
 // side r, the angle P facing p, and the third angle from the two others in
 // field order. P is the arctangent of p sin G over q - p cos G, put in its
 // quadrant by the sign of that divisor: a divisor of 0 makes P a right
 // angle, a negative one an obtuse angle. Where the divisor cannot be worked
 // out, the plain arctangent stands (and fails the same way).
-void Form9::TwoSidesAndIncludedAngle(TextBox& p, TextBox& q, TextBox& G, TextBox& r, TextBox& P, TextBox& third,
+void Form9::twoSidesAndIncludedAngle(TextBox& p, TextBox& q, TextBox& G, TextBox& r, TextBox& P, TextBox& third,
                                      TextBox& first, TextBox& second) {
   step([&] { r.setText(numberText(sqrt((sq(p) + sq(q)) - roundTrip(((2 * lenient(p)) * lenient(q)) * cosOf(G))))); });
   if (test([&] { return includedDivisor(p, q, G) > 0; })) {
@@ -165,7 +108,7 @@ void Form9::TwoSidesAndIncludedAngle(TextBox& p, TextBox& q, TextBox& G, TextBox
 
 // Case 5: a, b and A. Where the arcsine leaves no Angle B, the right-angle
 // fallback takes the arccosine of a / b and adds A.
-void Form9::Case5() {
+void Form9::case5() {
   step([&] { X = roundTrip(strict(Text2) * sinOf(Text4)) / lenient(Text1); });
   step([&] { Text5.setText(numberText(asinDeg(X))); });
   if (test([&] { return strict(Text5) == 0; })) {
@@ -177,7 +120,7 @@ void Form9::Case5() {
 }
 
 // Case 6: a, b and B.
-void Form9::Case6() {
+void Form9::case6() {
   step([&] { X = roundTrip(strict(Text1) * sinOf(Text5)) / lenient(Text2); });
   step([&] { Text4.setText(numberText(asinDeg(X))); });
   step([&] { Text6.setText(numberText(thirdAngle(Text4, Text5))); });
@@ -186,7 +129,7 @@ void Form9::Case6() {
 
 // Case 7: b, c and B. Where the arcsine leaves no Angle C, the reciprocal
 // fallback takes the arcsine of b / (c sin B).
-void Form9::Case7() {
+void Form9::case7() {
   step([&] { X = roundTrip(strict(Text3) * sinOf(Text5)) / lenient(Text2); });
   step([&] { Text6.setText(numberText(asinDeg(X))); });
   if (test([&] { return strict(Text6) == 0; })) {
@@ -199,7 +142,7 @@ void Form9::Case7() {
 }
 
 // Case 8: b, c and C.
-void Form9::Case8() {
+void Form9::case8() {
   step([&] { X = roundTrip(strict(Text2) * sinOf(Text6)) / lenient(Text3); });
   step([&] { Text5.setText(numberText(asinDeg(X))); });
   step([&] { Text4.setText(numberText(thirdAngle(Text6, Text5))); });
@@ -207,72 +150,72 @@ void Form9::Case8() {
 }
 
 // Case 9: a, c and A.
-void Form9::Case9() {
+void Form9::case9() {
   step([&] { sideRatio = lenient(Text1) / lenient(Text3); });
-  GoSub(&Form9::OppositeAngleC);
+  goSub(&Form9::oppositeAngleC);
   step([&] { Text5.setText(numberText(thirdAngle(Text4, Text6))); });
   step([&] { Text2.setText(numberText(sinesQuotient(Text1, Text4, Text5))); });
 }
 
 // Case 10: a, c and C.
-void Form9::Case10() {
+void Form9::case10() {
   step([&] { sideRatio = lenient(Text1) / lenient(Text3); });
-  GoSub(&Form9::OppositeAngleA);
+  goSub(&Form9::oppositeAngleA);
   step([&] { Text5.setText(numberText(thirdAngle(Text4, Text6))); });
   step([&] { Text2.setText(numberText(sinesQuotient(Text1, Text4, Text5))); });
 }
 
 // Cases 11 to 19: one side and two angles.
-void Form9::Case11() {
+void Form9::case11() {
   step([&] { Text2.setText(numberText(sinesProduct(Text1, Text5, Text4))); });
   step([&] { Text6.setText(numberText(thirdAngle(Text4, Text5))); });
   step([&] { Text3.setText(numberText(sinesProduct(Text1, Text6, Text4))); });
 }
 
-void Form9::Case12() {
+void Form9::case12() {
   step([&] { Text4.setText(numberText(thirdAngle(Text5, Text6))); });
   step([&] { Text2.setText(numberText(sinesQuotient(Text1, Text4, Text5))); });
   step([&] { Text3.setText(numberText(sinesQuotient(Text1, Text4, Text6))); });
 }
 
-void Form9::Case13() {
+void Form9::case13() {
   step([&] { Text5.setText(numberText(thirdAngle(Text4, Text6))); });
   step([&] { Text2.setText(numberText(sinesQuotient(Text1, Text4, Text5))); });
   step([&] { Text3.setText(numberText(sinesQuotient(Text1, Text4, Text6))); });
 }
 
-void Form9::Case14() {
+void Form9::case14() {
   step([&] { Text6.setText(numberText(thirdAngle(Text4, Text5))); });
   step([&] { Text3.setText(numberText(sinesQuotient(Text2, Text5, Text6))); });
   step([&] { Text1.setText(numberText(sinesQuotient(Text2, Text5, Text4))); });
 }
 
-void Form9::Case15() {
+void Form9::case15() {
   step([&] { Text4.setText(numberText(thirdAngle(Text5, Text6))); });
   step([&] { Text3.setText(numberText(sinesQuotient(Text2, Text5, Text6))); });
   step([&] { Text1.setText(numberText(sinesQuotient(Text2, Text5, Text4))); });
 }
 
-void Form9::Case16() {
+void Form9::case16() {
   step([&] { Text5.setText(numberText(thirdAngle(Text4, Text6))); });
   step([&] { Text3.setText(numberText(sinesQuotient(Text2, Text5, Text6))); });
   step([&] { Text1.setText(numberText(sinesQuotient(Text2, Text5, Text4))); });
 }
 
 // Cases 17 to 19 find b from c, then a from b as just written.
-void Form9::Case17() {
+void Form9::case17() {
   step([&] { Text6.setText(numberText(thirdAngle(Text4, Text5))); });
   step([&] { Text2.setText(numberText(sinesQuotient(Text3, Text6, Text5))); });
   step([&] { Text1.setText(numberText(sinesQuotient(Text2, Text5, Text4))); });
 }
 
-void Form9::Case18() {
+void Form9::case18() {
   step([&] { Text4.setText(numberText(thirdAngle(Text5, Text6))); });
   step([&] { Text2.setText(numberText(sinesQuotient(Text3, Text6, Text5))); });
   step([&] { Text1.setText(numberText(sinesQuotient(Text2, Text5, Text4))); });
 }
 
-void Form9::Case19() {
+void Form9::case19() {
   step([&] { Text5.setText(numberText(thirdAngle(Text4, Text6))); });
   step([&] { Text2.setText(numberText(sinesQuotient(Text3, Text6, Text5))); });
   step([&] { Text1.setText(numberText(sinesQuotient(Text2, Text5, Text4))); });
@@ -281,7 +224,7 @@ void Form9::Case19() {
 // Angle C of case 9, from the sine c sin A / a rounded to five decimals,
 // by which of a and c is the longer and whether A is a right angle. Where
 // A faces the shorter side the acute angle is written.
-void Form9::OppositeAngleC() {
+void Form9::oppositeAngleC() {
   if (test([&] { return roundTrip(sideRatio) < 1 && lenient(Text4) != 90; })) {
     step([&] { X = strict(format(roundTrip(strict(Text3) * sinOf(Text4)) / lenient(Text1), "#0.00000")); });
     step([&] { Text6.setText(numberText(asinDeg(X))); });
@@ -292,12 +235,12 @@ void Form9::OppositeAngleC() {
     step([&] { X = strict(format(roundTrip(sinOf(Text4) / strict(Text1)) * lenient(Text3), "#0.00000")); });
     step([&] { Text6.setText(numberText(asinDeg(X))); });
   }
-  step([&] { Return(); });
+  step([&] { returnFromSub(); });
 }
 
 // Angle A of case 10, from the sine a sin C / c rounded to five decimals.
 // Where C faces the shorter side the acute angle is written.
-void Form9::OppositeAngleA() {
+void Form9::oppositeAngleA() {
   if (test([&] { return roundTrip(sideRatio) < 1 && lenient(Text6) != 90; })) {
     step([&] { X = strict(format(roundTrip(strict(Text1) * sinOf(Text6)) / lenient(Text3), "#0.00000")); });
     step([&] { Text4.setText(numberText(asinDeg(X))); });
@@ -308,15 +251,15 @@ void Form9::OppositeAngleA() {
     step([&] { X = strict(format(roundTrip(strict(Text1) * sinOf(Text6)) / lenient(Text3), "#0.00000")); });
     step([&] { Text4.setText(numberText(asinDeg(X))); });
   }
-  step([&] { Return(); });
+  step([&] { returnFromSub(); });
 }
 
-void Form9::GoSub(void (Form9::*subroutine)()) {
+void Form9::goSub(void (Form9::*subroutine)()) {
   ++callsPending_;
   (this->*subroutine)();
 }
 
-void Form9::Return() {
+void Form9::returnFromSub() {
   if (callsPending_ == 0) fail();
   --callsPending_;
 }
@@ -333,9 +276,17 @@ void Form9::Command2_Click() {
 
 void Form9::Help2_Click() { app().show<Form10>(ShowMode::Modal); }
 
-void Form9::CheckTriangle() { triangleDataCheck(app(), {Text1, Text2, Text3, Text4, Text5, Text6}, ""); }
+// The ending of a case: the check and the five-decimal format, in the
+// order of its row.
+void Form9::endCase(CaseEnding ending) {
+  if (ending == CaseEnding::FormatThenCheck) formatFields();
+  checkTriangle();
+  if (ending == CaseEnding::CheckThenFormat) formatFields();
+}
 
-void Form9::FormatFields() {
+void Form9::checkTriangle() { triangleDataCheck(app(), {Text1, Text2, Text3, Text4, Text5, Text6}, ""); }
+
+void Form9::formatFields() {
   step([&] { formatFiveDecimals(Text1); });
   step([&] { formatFiveDecimals(Text2); });
   step([&] { formatFiveDecimals(Text3); });

@@ -3,6 +3,8 @@
 // side of its letter.
 #pragma once
 
+#include <array>
+
 #include "core/app.h"
 #include "trig/triangle_boxes.h"
 
@@ -38,37 +40,48 @@ class Form9 : public Form {
   MenuItem& Help2 = menu("Help2", "&Read Me");
 
  private:
+  // A row of Calculate's case order: the three fields that must be given,
+  // the case's steps, and how it ends.
+  struct Case {
+    std::array<const TextBox*, 3> given;
+    void (Form9::*steps)();
+    CaseEnding ending;
+  };
   // The cases of Calculate, by what is given.
-  void Case1();  // three sides
-  void TwoSidesAndIncludedAngle(TextBox& p, TextBox& q, TextBox& G, TextBox& r, TextBox& P, TextBox& third,
+  void case1();  // three sides
+  void case2();  // two sides and the included angle
+  void case3();
+  void case4();
+  void twoSidesAndIncludedAngle(TextBox& p, TextBox& q, TextBox& G, TextBox& r, TextBox& P, TextBox& third,
                                 TextBox& first, TextBox& second);  // cases 2 to 4
-  void Case5();
-  void Case6();
-  void Case7();
-  void Case8();
-  void Case9();
-  void Case10();
-  void Case11();
-  void Case12();
-  void Case13();
-  void Case14();
-  void Case15();
-  void Case16();
-  void Case17();
-  void Case18();
-  void Case19();
+  void case5();  // two sides and an angle facing one of them
+  void case6();
+  void case7();
+  void case8();
+  void case9();
+  void case10();
+  void case11();  // one side and two angles
+  void case12();
+  void case13();
+  void case14();
+  void case15();
+  void case16();
+  void case17();
+  void case18();
+  void case19();
 
   // The opposite-angle subroutines of cases 9 and 10.
-  void OppositeAngleC();
-  void OppositeAngleA();
+  void oppositeAngleC();
+  void oppositeAngleA();
   // A subroutine call, and the return step that ends a subroutine: back to
   // the step after the call; reached with no call pending, it fails.
-  void GoSub(void (Form9::*subroutine)());
-  void Return();
+  void goSub(void (Form9::*subroutine)());
+  void returnFromSub();
 
   // The endings of Calculate.
-  void CheckTriangle();
-  void FormatFields();
+  void endCase(CaseEnding ending);
+  void checkTriangle();
+  void formatFields();
 
   // sin F and cos F of an angle field, in degrees: of its strict reading
   // times D.

@@ -21,9 +21,9 @@ Form19::Form19(App& app) : Form(app, "Form19") {
       .picture("trig/polygon.svg");
   Command1.Click = [this] { Command1_Click(); };
   Command2.Click = [this] { Command2_Click(); };
-  Option1.Click = [this] { Shape_Click(); };
-  Option2.Click = [this] { Shape_Click(); };
-  Option3.Click = [this] { Shape_Click(); };
+  Option1.Click = [this] { Option1_Click(); };
+  Option2.Click = [this] { Option2_Click(); };
+  Option3.Click = [this] { Option3_Click(); };
   Option4.Click = [this] { Option4_Click(); };
   Option5.Click = [this] { Option5_Click(); };
   Option6.Click = [this] { Option6_Click(); };
@@ -35,30 +35,30 @@ void Form19::Form_Load() { place(Placement::TopCentre); }
 
 void Form19::Command1_Click() {
   orErrorBox(app(), [&] {
-    if (Option1.value() && Option5.value()) return StockDiameterKnown(6);
-    if (Option1.value() && Option6.value()) return FlatsKnown(6);
-    if (Option2.value() && Option5.value()) return StockDiameterKnown(8);
-    if (Option2.value() && Option6.value()) return FlatsKnown(8);
-    if (Option3.value() && Option5.value()) return StockDiameterKnown(4);
-    if (Option3.value() && Option6.value()) return FlatsKnown(4);
-    if (Option4.value() && Option7.value() && lenient(Text1) >= 3) return SidesSideKnown();
-    if (Option4.value() && Option8.value() && lenient(Text1) >= 3) return SidesFlatsKnown();
+    if (Option1.value() && Option5.value()) return stockDiameterKnown(6);
+    if (Option1.value() && Option6.value()) return flatsKnown(6);
+    if (Option2.value() && Option5.value()) return stockDiameterKnown(8);
+    if (Option2.value() && Option6.value()) return flatsKnown(8);
+    if (Option3.value() && Option5.value()) return stockDiameterKnown(4);
+    if (Option3.value() && Option6.value()) return flatsKnown(4);
+    if (Option4.value() && Option7.value() && lenient(Text1) >= 3) return sidesSideKnown();
+    if (Option4.value() && Option8.value() && lenient(Text1) >= 3) return sidesFlatsKnown();
   });
 }
 
-bool Form19::Refused(const TextBox& field) {
+bool Form19::refused(const TextBox& field) {
   if (lenient(field) != 0) return false;
   showErrorBox(app());
   return true;
 }
 
-bool Form19::EvenSides() const {
+bool Form19::evenSides() const {
   const Num m = strict(Text1) / 2;
   return lenient(format(m, "#0")) == roundTrip(m);
 }
 
-void Form19::StockDiameterKnown(int sides) {
-  if (Refused(Text1)) return;
+void Form19::stockDiameterKnown(int sides) {
+  if (refused(Text1)) return;
   const Num R = lenient(Text1) / 2;
   Text3.setText(formatText(Text1.text(), kFive));
   Text4.setText(numberText(sides));
@@ -71,8 +71,8 @@ void Form19::StockDiameterKnown(int sides) {
   Text7.setText(format(2 * sqrt(R * R - h * h), kFive));
 }
 
-void Form19::FlatsKnown(int sides) {
-  if (Refused(Text2)) return;
+void Form19::flatsKnown(int sides) {
+  if (refused(Text2)) return;
   Text4.setText(numberText(sides));
   Text6.setText(format(abs(Num(360) / sides - 180), kFive));
   Text7.setText(formatText(Text2.text(), kFive));
@@ -85,23 +85,23 @@ void Form19::FlatsKnown(int sides) {
   Text5.setText(format(L, kFive));
 }
 
-void Form19::SidesAngles(Num& C, Num& A) {
+void Form19::sidesAngles(Num& C, Num& A) {
   C = roundTrip(360 / strict(Text4));
   A = roundTrip(180 - C) / 2;
   Text6.setText(format(2 * A, kFive));
 }
 
-void Form19::SidesSideKnown() {
-  if (Refused(Text2)) return;
+void Form19::sidesSideKnown() {
+  if (refused(Text2)) return;
   Text4.setText(formatText(Text1.text(), "#0"));
   Text5.setText(formatText(Text2.text(), kFive));
   Num C, A;
-  SidesAngles(C, A);
+  sidesAngles(C, A);
   const Num Q = roundTrip(strict(Text2) / sin(radians(C)));
   // The radius is rounded to five decimals, then doubled, and shown as its
   // number text.
   Text3.setText(numberText(lenient(format(Q * sin(radians(A)), kFive)) * 2));
-  if (EvenSides()) {
+  if (evenSides()) {
     Label5.setEnabled(true);
     Text7.setEnabled(true);
     const Num shownRadius = roundTrip(strict(Text3) / 2);
@@ -110,17 +110,17 @@ void Form19::SidesSideKnown() {
   }
 }
 
-void Form19::SidesFlatsKnown() {
-  if (!EvenSides()) {
+void Form19::sidesFlatsKnown() {
+  if (!evenSides()) {
     Text1.setText("");
     showErrorBox(app());
     return;
   }
-  if (Refused(Text8)) return;
+  if (refused(Text8)) return;
   Text4.setText(formatText(Text1.text(), "#0"));
   Text7.setText(formatText(Text8.text(), kFive));
   Num C, A;
-  SidesAngles(C, A);
+  sidesAngles(C, A);
   const Num f = roundTrip(strict(Text8) / 2);
   const Num R = roundTrip(f / sin(radians(A)));
   const Num D = roundTrip(R * 2);
@@ -128,14 +128,20 @@ void Form19::SidesFlatsKnown() {
   Text5.setText(format(2 * sqrt(R * R - f * f), kFive));
 }
 
-void Form19::EmptyFields(bool withText8) {
+void Form19::emptyFields(bool withText8) {
   for (TextBox* field : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7}) field->setText("");
   if (withText8) Text8.setText("");
 }
 
-void Form19::Command2_Click() { EmptyFields(true); }
+void Form19::Command2_Click() { emptyFields(true); }
 
-void Form19::Shape_Click() {
+void Form19::Option1_Click() { chooseShape(); }
+
+void Form19::Option2_Click() { chooseShape(); }
+
+void Form19::Option3_Click() { chooseShape(); }
+
+void Form19::chooseShape() {
   Frame3.setCaption("Stock Diameter");
   Frame4.setCaption("Distance Across Flats");
   Option5.setValue(true);
@@ -154,7 +160,7 @@ void Form19::Shape_Click() {
   }
   Option7.setValue(false);
   Option8.setValue(false);
-  EmptyFields(true);
+  emptyFields(true);
 }
 
 void Form19::Option4_Click() {
@@ -178,7 +184,7 @@ void Form19::Option4_Click() {
   Option8.setEnabled(true);
   Option7.setValue(true);
   Option8.setValue(false);
-  EmptyFields(true);
+  emptyFields(true);
 }
 
 void Form19::Option5_Click() {
@@ -187,7 +193,7 @@ void Form19::Option5_Click() {
   Text1.setEnabled(true);
   Frame4.setEnabled(false);
   Text2.setEnabled(false);
-  EmptyFields(false);
+  emptyFields(false);
 }
 
 void Form19::Option6_Click() {
@@ -196,7 +202,7 @@ void Form19::Option6_Click() {
   Text2.setEnabled(true);
   Frame3.setEnabled(false);
   Text1.setEnabled(false);
-  EmptyFields(false);
+  emptyFields(false);
 }
 
 void Form19::Option7_Click() {
@@ -206,7 +212,7 @@ void Form19::Option7_Click() {
   Text8.setEnabled(false);
   Label5.setEnabled(false);
   Text7.setEnabled(false);
-  EmptyFields(true);
+  emptyFields(true);
 }
 
 void Form19::Option8_Click() {
@@ -216,7 +222,7 @@ void Form19::Option8_Click() {
   Text7.setEnabled(true);
   Frame4.setEnabled(false);
   Text2.setEnabled(false);
-  EmptyFields(true);
+  emptyFields(true);
 }
 
 }  // namespace kestrova

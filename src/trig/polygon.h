@@ -13,27 +13,31 @@ class Form19 : public Form {
   void Form_Load() override;
   void Command1_Click();
   void Command2_Click();
-  void Shape_Click();  // Option1_Click, Option2_Click and Option3_Click alike
+  void Option1_Click();
+  void Option2_Click();
+  void Option3_Click();
   void Option4_Click();
   void Option5_Click();
   void Option6_Click();
   void Option7_Click();
   void Option8_Click();
 
+  // Option1_Click to Option3_Click alike: a shape is chosen.
+  void chooseShape();
   // The modes of Calculate.
-  void StockDiameterKnown(int sides);
-  void FlatsKnown(int sides);
-  void SidesSideKnown();
-  void SidesFlatsKnown();
+  void stockDiameterKnown(int sides);
+  void flatsKnown(int sides);
+  void sidesSideKnown();
+  void sidesFlatsKnown();
   // Sides mode: the central step C from the number of sides in Text4, half
   // the included angle A, and the included angle shown in Text6.
-  void SidesAngles(Num& C, Num& A);
+  void sidesAngles(Num& C, Num& A);
   // The input check of a field: true when it refused the field.
-  bool Refused(const TextBox& field);
+  bool refused(const TextBox& field);
   // The even-sides test, on the number of sides as typed.
-  bool EvenSides() const;
+  bool evenSides() const;
   // Empties Text1 to Text7, and Text8 as well when `withText8`.
-  void EmptyFields(bool withText8);
+  void emptyFields(bool withText8);
 
   Frame& Frame1 = frame("Frame1").at(1230, 60, 2130, 1455).caption("Shape");
   OptionButton& Option1 = option("Option1").in(Frame1).at(120, 270, 1935, 255).caption("Hexagon").on();

@@ -3,6 +3,8 @@
 // Angle C is the right angle and Side C the hypotenuse.
 #pragma once
 
+#include <array>
+
 #include "core/app.h"
 #include "trig/triangle_boxes.h"
 
@@ -42,11 +44,39 @@ class Form5 : public Form {
   MenuItem& Help = menu("Help", "&Read Me");
 
  private:
+  // A row of Calculate's case order: the fields that must be given (up to
+  // three) and the one that must be empty as well (or none), the case's
+  // steps, and how it ends.
+  struct Case {
+    std::array<const TextBox*, 3> given;
+    const TextBox* empty;
+    void (Form5::*steps)();
+    CaseEnding ending;
+  };
+  // The cases of Calculate, by what is given.
+  void case1();   // three sides
+  void case2();   // the two legs
+  void case3();   // leg A and the hypotenuse
+  void case4();   // leg B and the hypotenuse
+  void case5();   // Side A and Angle A
+  void case6();   // Side A and Angle B
+  void case7();   // Side B and Angle A
+  void case8();   // Side B and Angle B
+  void case9();   // the hypotenuse and Angle A
+  void case10();  // the hypotenuse and Angle B
+
   // The endings of Calculate.
-  void CheckTriangle();
-  void FormatFields();
+  void endCase(CaseEnding ending);
+  void checkTriangle();
+  void formatFields();
   // Enter formats a side's text with five decimals.
-  void FormatOnEnter(TextBox& field, int KeyAscii);
+  void formatOnEnter(TextBox& field, int KeyAscii);
+
+  // The values of one click, made anew by every click: degrees become
+  // radians by r = pi / 180 and radians degrees by k = 180 / pi, on the
+  // 15-digit pi; X is the ratio of cases 3 and 4.
+  Num r, k;
+  Num X;
 };
 
 }  // namespace kestrova

@@ -64,4 +64,11 @@ void triangleDataCheck(App& app, const TriangleFields& f, const Text& rejectedAn
   }
 }
 
+bool casePicked(const std::array<const TextBox*, 3>& givenFields, const TextBox* emptyField) {
+  for (const TextBox* field : givenFields) {
+    if (field && !given(*field)) return false;
+  }
+  return !emptyField || isEmpty(*emptyField);
+}
+
 }  // namespace kestrova

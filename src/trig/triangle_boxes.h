@@ -1,7 +1,10 @@
 // What the two triangle solvers share: the invalid triangle box, their
-// read-me boxes, and the triangle data check with which each solver accepts
-// or rejects the six values in its fields after a calculation.
+// read-me boxes, the triangle data check with which each solver accepts or
+// rejects the six values in its fields after a calculation, and the pieces
+// of their case orders.
 #pragma once
+
+#include <array>
 
 #include "core/app.h"
 
@@ -84,6 +87,16 @@ void triangleDataCheck(App& app, const TriangleFields& fields, const Text& rejec
 // A field is given when its text is not the empty text: a blank, "0" or a
 // word make it given.
 inline bool given(const TextBox& field) { return !isEmpty(field); }
+
+// How a case of a solver's Calculate ends, once its steps have run: the
+// triangle data check, then the five-decimal format of the fields; or the
+// format first and the check on the formatted texts.
+enum class CaseEnding { CheckThenFormat, FormatThenCheck };
+
+// Whether a row of a solver's case order picks its case: each field of
+// `givenFields` is given (an entry left null asks nothing), then
+// `emptyField`, where the row names one, is empty. The tests read no number.
+bool casePicked(const std::array<const TextBox*, 3>& givenFields, const TextBox* emptyField = nullptr);
 
 // A field's text in the five-decimal format, unchanged when it is no number.
 inline void formatFiveDecimals(TextBox& field) { field.setText(formatText(field.text(), "#0.00000")); }

@@ -7,6 +7,9 @@
 //   kestrova-startup-bench bare       one start of a bare window (a child)
 //   kestrova-startup-bench label      one start of a bare window showing one
 //                                     line of text (a child)
+//   kestrova-startup-bench plain      one start of a plain window with a menu
+//                                     bar and two labels (a child): the
+//                                     yardstick for instruction counts
 //
 // The third start shows what drawing any text costs a Qt program: the font
 // configuration it loads on first use is most of the difference.
@@ -19,6 +22,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
@@ -78,6 +83,23 @@ int bare(int argc, char** argv, bool withText) {
   return QApplication::exec();
 }
 
+int plain(int argc, char** argv) {
+  QApplication a(argc, argv);
+  FirstPaint watch;
+  QWidget w;
+  auto* layout = new QVBoxLayout(&w);
+  auto* bar = new QMenuBar(&w);
+  bar->addMenu("&File")->addAction("E&xit");
+  bar->addMenu("&Help");
+  layout->setMenuBar(bar);
+  layout->addWidget(new QLabel("Kestrova '99", &w));
+  layout->addWidget(new QLabel("Version 4.0.6", &w));
+  w.resize(659, 302);
+  w.installEventFilter(&watch);
+  w.show();
+  return QApplication::exec();
+}
+
 // Starts this program as a child in `mode`; the seconds to its first paint.
 double startOnce(const char* self, const char* mode) {
   int out[2];
@@ -113,23 +135,27 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == "program") return program(argc, argv);
   if (argc > 1 && std::string(argv[1]) == "bare") return bare(argc, argv, false);
   if (argc > 1 && std::string(argv[1]) == "label") return bare(argc, argv, true);
-  std::vector<double> app, plain, label;
+  if (argc > 1 && std::string(argv[1]) == "plain") return plain(argc, argv);
+  std::vector<double> app, plain, label, menu;
   for (int i = 0; i < 10; ++i) {
     app.push_back(startOnce(argv[0], "program"));
     plain.push_back(startOnce(argv[0], "bare"));
     label.push_back(startOnce(argv[0], "label"));
+    menu.push_back(startOnce(argv[0], "plain"));
   }
-  for (const auto* v : {&app, &plain, &label}) {
+  for (const auto* v : {&app, &plain, &label, &menu}) {
     if (std::find(v->begin(), v->end(), -1.0) != v->end()) {
       std::printf("a start did not show its window\n");
       return 1;
     }
   }
-  const double a = median(app), b = median(plain), c = median(label);
+  const double a = median(app), b = median(plain), c = median(label), d = median(menu);
   std::printf("main window shown:        %.1f ms (median of 10)\n", a * 1000);
   std::printf("bare Qt window:           %.1f ms (median of 10)\n", b * 1000);
   std::printf("bare window with a label: %.1f ms (median of 10)\n", c * 1000);
+  std::printf("plain window with a menu:  %.1f ms (median of 10)\n", d * 1000);
   std::printf("ratio to the bare window: %.2f\n", a / b);
   std::printf("ratio to the label:       %.2f\n", a / c);
+  std::printf("ratio to the plain window: %.2f\n", a / d);
   return 0;
 }

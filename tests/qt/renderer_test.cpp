@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -250,6 +251,22 @@ TEST_F(Renderer, ClosingByTheTitleBarClosesTheModelWindow) {
   w->close();
   EXPECT_EQ(app.find("Probe"), nullptr);
   EXPECT_TRUE(app.running()) << "the main window is still open";
+}
+
+// The frame the placements count on: the menu bar height worked out before
+// any window exists is the height the main window's real menu bar takes.
+TEST_F(Desktop, MenuBarHeightIsTheRealMenuBarsHeight) {
+  startProgram(app);
+  Form* main = app.find("Form1");
+  ASSERT_NE(main, nullptr);
+  FormWindow* w = host.windowOf(*main);
+  ASSERT_NE(w, nullptr);
+  auto* bar = w->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(menuBarHeight(), bar->sizeHint().height());
+  QMenuBar plain;
+  plain.addMenu("&File");
+  EXPECT_EQ(menuBarHeight(), plain.sizeHint().height());
 }
 
 }  // namespace
