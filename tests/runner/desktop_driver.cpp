@@ -17,16 +17,13 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTemporaryFile>
 #include <QTest>
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
-#include "core/cp1252.h"
 #include "qt/look.h"
 #include "qt/qt_host.h"
 #include "qt/tab_rows.h"
@@ -77,13 +74,14 @@ void keyPress(QWidget* w, Qt::Key key, const QString& text, Qt::KeyboardModifier
 // The key that types the character code (Windows-1252), or Enter, Esc,
 // Backspace, Tab.
 void pressCode(QWidget* w, int code, bool shift = false) {
-  if (code == 9 && shift) return keyPress(w, Qt::Key_Backtab, "", Qt::ShiftModifier);
+  using namespace keys;
+  if (code == kTab && shift) return keyPress(w, Qt::Key_Backtab, "", Qt::ShiftModifier);
   switch (code) {
-    case 13: keyPress(w, Qt::Key_Return, "\r"); return;
-    case 27: keyPress(w, Qt::Key_Escape, QString(QChar(27))); return;
-    case 8: keyPress(w, Qt::Key_Backspace, QString(QChar(8))); return;
-    case 9: keyPress(w, Qt::Key_Tab, "\t"); return;
-    case 32: keyPress(w, Qt::Key_Space, " "); return;
+    case kEnter: keyPress(w, Qt::Key_Return, "\r"); return;
+    case kEsc: keyPress(w, Qt::Key_Escape, QString(QChar(kEsc))); return;
+    case kBackspace: keyPress(w, Qt::Key_Backspace, QString(QChar(kBackspace))); return;
+    case kTab: keyPress(w, Qt::Key_Tab, "\t"); return;
+    case kSpace: keyPress(w, Qt::Key_Space, " "); return;
     default: break;
   }
   if (code >= 1 && code <= 26) {
@@ -180,7 +178,7 @@ class DesktopDriver : public Driver {
     clickAt(bar, bar->actionGeometry(a).center());
     for (std::size_t i = 1; i < path.size(); ++i) {
       QMenu* popup = a->menu();
-      if (!popup || !QTest::qWaitFor([&] { return popup->isVisible(); }, 2000)) {
+      if (!popup || !QTest::qWaitFor([&] { return popup->isVisible(); }, kWaitMs)) {
         return differ("the menu " + path[i - 1]->name + " of " + form.name() + " did not open");
       }
       a = action(popup->actions(), *path[i]);
@@ -261,7 +259,7 @@ class DesktopDriver : public Driver {
   void scroll(HScrollBar& bar, int value) override {
     // The thumb dragged to the value (a drag in pixels cannot reach every
     // value of a long range, so the slider is moved as the drag moves it).
-    auto* w = qobject_cast<QScrollBar*>(widget(bar));
+    QPointer<QScrollBar> w = qobject_cast<QScrollBar*>(widget(bar));
     if (!w) return;
     w->setSliderDown(true);
     w->setSliderPosition(value);
