@@ -382,70 +382,68 @@ void Runner::execute(const Line& l) {
 
 void Runner::action(const Line& l) {
   const std::string& cmd = l.words[0];
-  {
-    if (cmd == "menu") {
-      auto parts = split(arg(1));
-      Form& f = usableForm(parts.size() == 2 ? parts[0] : "Form1");
-      const std::string& item = parts.back();
-      MenuItem* m = f.findMenu(item);
-      if (!m) failLine("window " + f.name() + " has no menu item " + item);
-      for (MenuItem* p = m; p; p = p->parent) {
-        if (!p->enabled || !p->visible) failLine("menu item " + p->name + " is disabled or hidden");
-      }
-      driver_.menu(f, *m);
-    } else if (cmd == "type") {
-      auto& tb = as<TextBox>(actionControl(arg(1)), Kind::TextBox, "a field");
-      const std::string& t = arg(2);
-      driver_.selectAll(tb);
-      if (t.empty()) {
-        driver_.deleteAll(tb);
-      } else {
-        for (std::size_t i = 0; i < t.size(); ++i) {
-          if (!tb.form().isOpen()) failLine("the window closed while typing");
-          driver_.typeKey(tb, static_cast<unsigned char>(t[i]), i == 0);
-        }
-      }
-    } else if (cmd == "key") {
-      Control& c = actionControl(arg(1));
-      bool shift = false;
-      const int code = keyCode(2, shift);
-      driver_.key(c, code, shift);
-    } else if (cmd == "press") {
-      Form& f = usableForm(arg(1));
-      bool shift = false;
-      const int code = keyCode(2, shift);
-      if (!f.focused()) failLine("no control of " + f.name() + " has the focus");
-      driver_.press(f, code, shift);
-    } else if (cmd == "move") {
-      Form& f = usableForm(arg(1));
-      driver_.move(f, real(2), real(3));
-    } else if (cmd == "click") {
-      driver_.click(actionControl(arg(1)));
-    } else if (cmd == "select") {
-      auto& lb = as<ListBox>(actionControl(arg(1)), Kind::ListBox, "a list");
-      int index = -1;
-      if (quoted(2)) {
-        for (int i = 0; i < lb.listCount() && index < 0; ++i) {
-          if (lb.list(i) == arg(2)) index = i;
-        }
-        if (index < 0) failLine("the list has no item " + shown(arg(2)));
-      } else {
-        index = number(2);
-        if (index < 0 || index >= lb.listCount()) failLine("the list has no item " + arg(2));
-      }
-      driver_.select(lb, index);
-    } else if (cmd == "scroll") {
-      driver_.scroll(as<HScrollBar>(actionControl(arg(1)), Kind::HScrollBar, "a scroll bar"), number(2));
-    } else if (cmd == "tab") {
-      Control& c = actionControl(arg(1));
-      const int k = number(2);
-      if (c.kind() != Kind::TabStrip && c.kind() != Kind::TabbedDialog) failLine(arg(1) + " has no tabs");
-      driver_.tab(c, k);
-    } else if (cmd == "close") {
-      driver_.close(usableForm(arg(1)));
-    } else {
-      failLine("unknown command " + cmd);
+  if (cmd == "menu") {
+    auto parts = split(arg(1));
+    Form& f = usableForm(parts.size() == 2 ? parts[0] : "Form1");
+    const std::string& item = parts.back();
+    MenuItem* m = f.findMenu(item);
+    if (!m) failLine("window " + f.name() + " has no menu item " + item);
+    for (MenuItem* p = m; p; p = p->parent) {
+      if (!p->enabled || !p->visible) failLine("menu item " + p->name + " is disabled or hidden");
     }
+    driver_.menu(f, *m);
+  } else if (cmd == "type") {
+    auto& tb = as<TextBox>(actionControl(arg(1)), Kind::TextBox, "a field");
+    const std::string& t = arg(2);
+    driver_.selectAll(tb);
+    if (t.empty()) {
+      driver_.deleteAll(tb);
+    } else {
+      for (std::size_t i = 0; i < t.size(); ++i) {
+        if (!tb.form().isOpen()) failLine("the window closed while typing");
+        driver_.typeKey(tb, static_cast<unsigned char>(t[i]), i == 0);
+      }
+    }
+  } else if (cmd == "key") {
+    Control& c = actionControl(arg(1));
+    bool shift = false;
+    const int code = keyCode(2, shift);
+    driver_.key(c, code, shift);
+  } else if (cmd == "press") {
+    Form& f = usableForm(arg(1));
+    bool shift = false;
+    const int code = keyCode(2, shift);
+    if (!f.focused()) failLine("no control of " + f.name() + " has the focus");
+    driver_.press(f, code, shift);
+  } else if (cmd == "move") {
+    Form& f = usableForm(arg(1));
+    driver_.move(f, real(2), real(3));
+  } else if (cmd == "click") {
+    driver_.click(actionControl(arg(1)));
+  } else if (cmd == "select") {
+    auto& lb = as<ListBox>(actionControl(arg(1)), Kind::ListBox, "a list");
+    int index = -1;
+    if (quoted(2)) {
+      for (int i = 0; i < lb.listCount() && index < 0; ++i) {
+        if (lb.list(i) == arg(2)) index = i;
+      }
+      if (index < 0) failLine("the list has no item " + shown(arg(2)));
+    } else {
+      index = number(2);
+      if (index < 0 || index >= lb.listCount()) failLine("the list has no item " + arg(2));
+    }
+    driver_.select(lb, index);
+  } else if (cmd == "scroll") {
+    driver_.scroll(as<HScrollBar>(actionControl(arg(1)), Kind::HScrollBar, "a scroll bar"), number(2));
+  } else if (cmd == "tab") {
+    Control& c = actionControl(arg(1));
+    const int k = number(2);
+    if (c.kind() != Kind::TabStrip && c.kind() != Kind::TabbedDialog) failLine(arg(1) + " has no tabs");
+    driver_.tab(c, k);
+  } else if (cmd == "close") {
+    driver_.close(usableForm(arg(1)));
+  } else {
+    failLine("unknown command " + cmd);
   }
 }
 
