@@ -102,7 +102,7 @@ bool Form::focusKind(Kind k) {
 }
 
 bool Form::canFocus(const Control& c) const {
-  return &c.form() == this && focusKind(c.kind()) && c.tabStop() && c.shownAndUsable();
+  return &c.form() == this && focusKind(c.kind()) && c.shownAndUsable();
 }
 
 Control* Form::focused() const { return focus_ && canFocus(*focus_) ? focus_ : nullptr; }
@@ -140,8 +140,27 @@ void Form::focusNext(bool backward) {
   for (int i = 0; i < n; ++i) {
     if (order[static_cast<std::size_t>(i)] == focus_) at = i;
   }
-  // With no focus, forward starts at the first and backward at the last.
-  if (at < 0) at = backward ? 0 : n - 1;
+  if (at < 0 && focus_) {
+    // A control out of the tab order, focused by a click: Tab goes on from
+    // its place among the tab stops.
+    auto position = [this](const Control* c) {
+      for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (controls_[i].get() == c) return i;
+      }
+      return controls_.size();
+    };
+    int before = 0;
+    for (const Control* c : order) {
+      if (c->tabIndex() < focus_->tabIndex() ||
+          (c->tabIndex() == focus_->tabIndex() && position(c) < position(focus_))) {
+        ++before;
+      }
+    }
+    at = backward ? before : before - 1;
+  } else if (at < 0) {
+    // With no focus, forward starts at the first and backward at the last.
+    at = backward ? 0 : n - 1;
+  }
   for (int step = 1; step <= n; ++step) {
     const int i = ((backward ? at - step : at + step) % n + n) % n;
     Control* c = order[static_cast<std::size_t>(i)];

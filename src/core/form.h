@@ -108,8 +108,8 @@ class Form {
   bool isOpen() const { return open_; }
 
   // Keyboard focus. Fields, buttons, option buttons, check boxes, lists,
-  // scroll bars, tab strips and tabbed dialogs take it while their tab stop
-  // is on and they are shown and usable. The window keeps which of them has
+  // scroll bars, tab strips and tabbed dialogs take it while they are shown
+  // and usable: from Tab while their tab stop is on, from a click always. The window keeps which of them has
   // it; focused() is that control while it can still take the focus, else
   // nullptr (after a user action the focus moves on from a control that was
   // hidden or disabled, as Tab would).

@@ -21,6 +21,7 @@
 #include <QTextDocument>
 #include <QTextOption>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <map>
 
@@ -28,6 +29,7 @@
 #include "core/cp1252.h"
 #include "qt/look.h"
 #include "qt/tab_rows.h"
+#include "qt/x_display.h"
 
 namespace kestrova::qt {
 namespace {
@@ -224,8 +226,8 @@ void FormWindow::build() {
   client_->setAutoFillBackground(true);
   layout->addWidget(client_);
   if (!form_->icon().empty()) {
-    QPixmap icon = picture(form_->icon(), QSize(64, 64));
-    if (!icon.isNull()) setWindowIcon(QIcon(icon));
+    QIcon icon = qt::windowIcon(form_->icon());
+    if (!icon.isNull()) setWindowIcon(icon);
   }
   if (!form_->picture().empty()) {
     // Created before the controls, so every control is drawn over it.
@@ -248,8 +250,11 @@ void FormWindow::build() {
     item.widget = create(item, parentFor(*c));
     item.widget->setObjectName(QString::fromStdString(c->fullName()));
     item.widget->installEventFilter(this);
-    const bool focusable = Form::focusKind(c->kind()) && c->tabStop();
-    item.widget->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
+    // Tab stops take the focus from Tab and clicks; a control out of the tab
+    // order still takes it when clicked (a listing takes the caret).
+    Qt::FocusPolicy policy = Qt::NoFocus;
+    if (Form::focusKind(c->kind())) policy = c->tabStop() ? Qt::StrongFocus : Qt::ClickFocus;
+    item.widget->setFocusPolicy(policy);
   }
   // Qt's focus chain in the window's tab order; the window itself moves the
   // focus on Tab.
@@ -364,6 +369,8 @@ QWidget* FormWindow::create(Item& item, QWidget* parent) {
     }
     case Kind::ListBox: {
       auto* w = new QListWidget(parent);
+      // A name wider than the list is cut at its edge, as the old lists had it.
+      w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       auto& lb = static_cast<ListBox&>(c);
       connect(w, &QListWidget::currentRowChanged, this, [this, &lb](int row) {
         if (form_ && !syncing_) lb.userSelect(row);
@@ -417,11 +424,12 @@ void FormWindow::sync() {
   for (Item& i : items_) syncItem(i);
   syncMenus();
   syncFocus();
-  // A shown window that the form moved (the user's move) follows it.
+  // A shown window whose form was moved (a scenario's move) follows it,
+  // frame and all; the window manager's moves come back through moveEvent.
   const QPoint place(px(form_->left()), px(form_->top()));
-  if (isVisible() && place != placed_) {
+  if (isVisible() && place != (placing_ ? *placing_ : frameGeometry().topLeft())) {
+    if (placing_) placing_ = place;
     move(place);
-    placed_ = place;
   }
   syncing_ = false;
 }
@@ -504,7 +512,12 @@ void FormWindow::syncItem(Item& item) {
         }
         const qreal stops = tabStopDistance(c.font());
         if (e->tabStopDistance() != stops) e->setTabStopDistance(stops);
-        e->setReadOnly(tb.locked());
+        if (e->isReadOnly() != tb.locked()) e->setReadOnly(tb.locked());
+        // A locked text is only kept from changing: the user still places the
+        // caret and selects with the mouse and the keyboard.
+        const Qt::TextInteractionFlags flags =
+            tb.locked() ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard : Qt::TextEditorInteraction;
+        if (e->textInteractionFlags() != flags) e->setTextInteractionFlags(flags);
         const QFrame::Shape shape = tb.border() ? QFrame::StyledPanel : QFrame::NoFrame;
         if (e->frameShape() != shape) e->setFrameShape(shape);
         setColors(e, QPalette::Base, c.backColor(), QPalette::Text, c.foreColor());
@@ -610,19 +623,67 @@ void FormWindow::present(bool modal) {
   form_->takeOpeningFocus();
   sync();
   if (modal) setWindowModality(Qt::ApplicationModal);
-  // Placed where the form stands when it opens or has been moved since; a
-  // window brought to the front again stays where the user left it.
-  const QPoint place(px(form_->left()), px(form_->top()));
-  if (!isVisible() || place != placed_) {
-    move(place);
-    placed_ = place;
-  }
+  // An open window is brought to the front where it is; only its first
+  // show places it.
+  if (!isVisible()) placeFrame();
   show();
   raise();
   activateWindow();
   syncing_ = true;
   syncFocus();
   syncing_ = false;
+}
+
+// The form's Left and Top are the outer corner, frame included. Until the
+// window manager has framed the window its frame is not known, and the
+// window lands with its client area at the corner; once the frame is known
+// the window is put where its frame belongs.
+void FormWindow::placeFrame() {
+  placing_ = QPoint(px(form_->left()), px(form_->top()));
+  stale_.reset();
+  QWidget::create();
+  if (!form_->showInTaskbar()) skipTaskbar();
+  windowHandle()->installEventFilter(this);
+  windowHandle()->setFramePosition(*placing_);
+}
+
+// A window without a task bar button says so to the window manager before it
+// is first mapped; the toolkit keeps the state it finds there.
+void FormWindow::skipTaskbar() {
+  skipTaskbar_ = true;
+  if (xConnection()) addXWindowState(winId(), "_NET_WM_STATE_SKIP_TASKBAR");
+}
+
+bool FormWindow::hasTaskbarButton() const {
+  if (!xConnection() || !testAttribute(Qt::WA_WState_Created)) return !skipTaskbar_;
+  return !hasXWindowState(winId(), "_NET_WM_STATE_SKIP_TASKBAR");
+}
+
+// Puts a framed window where its frame belongs, once; a window manager that
+// keeps it elsewhere has the last word.
+void FormWindow::settlePlacement() {
+  if (!placing_ || windowHandle()->frameMargins().isNull()) return;  // not framed yet
+  const QPoint frame = frameGeometry().topLeft();
+  if (frame == *placing_) {
+    placing_.reset();
+  } else if (!stale_) {
+    stale_ = frame;
+    const QMargins m = windowHandle()->frameMargins();
+    windowHandle()->setPosition(*placing_ + QPoint(m.left(), m.top()));
+  } else if (frame != *stale_) {
+    placing_.reset();
+  }
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (!form_ || !windowHandle()) return;
+  settlePlacement();
+  if (placing_) return;
+  // The user (or the window manager) moved the window: its Left and Top
+  // follow the frame; no handler runs.
+  const QPoint frame = frameGeometry().topLeft();
+  if (frame != QPoint(px(form_->left()), px(form_->top()))) form_->move(twips(frame.x()), twips(frame.y()));
 }
 
 void FormWindow::waitUntilClosed() {
@@ -757,6 +818,10 @@ bool FormWindow::handleKey(Item& item, QKeyEvent* e) {
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (!form_) return QWidget::eventFilter(watched, event);
+  if (watched == windowHandle()) {
+    if (event->type() == QEvent::Expose) settlePlacement();
+    return QWidget::eventFilter(watched, event);
+  }
   if (event->type() == QEvent::KeyPress) {
     if (Item* item = itemOf(watched)) return handleKey(*item, static_cast<QKeyEvent*>(event));
   } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) {

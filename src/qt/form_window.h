@@ -6,6 +6,7 @@
 
 #include <QPoint>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "core/form.h"
@@ -31,11 +32,16 @@ class FormWindow : public QWidget {
   // The form has closed: let go of it, hide, and delete later.
   void detach();
 
+  // Whether the desktop gives the window a task bar button: on X, what the
+  // window manager is told; elsewhere, what the window asked for.
+  bool hasTaskbarButton() const;
+
   // The widget that shows a control (for tests).
   QWidget* widgetOf(const Control& control) const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool focusNextPrevChild(bool next) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,6 +54,9 @@ class FormWindow : public QWidget {
     std::vector<QWidget*> pages;
   };
   void build();
+  void placeFrame();
+  void settlePlacement();
+  void skipTaskbar();
   void buildMenus();
   QWidget* create(Item& item, QWidget* parent);
   void syncItem(Item& item);
@@ -71,8 +80,12 @@ class FormWindow : public QWidget {
   std::vector<Item> items_;
   std::vector<std::pair<MenuItem*, QAction*>> actions_;
   QEventLoop* loop_ = nullptr;
-  QPoint placed_;  // where the window was last put, pixels
   bool syncing_ = false;
+  // While the first show places the window: where its frame belongs, and
+  // where it stood when it was last put there.
+  std::optional<QPoint> placing_;
+  std::optional<QPoint> stale_;
+  bool skipTaskbar_ = false;
 };
 
 }  // namespace kestrova::qt

@@ -206,6 +206,24 @@ QSize pictureSize(const std::string& name) {
   return QImageReader(path, "PNG").size();  // read from the file's header
 }
 
+std::string iconDrawing(const std::string& name, int size) {
+  constexpr int kLargestSmallIcon = 24;
+  auto have = [](const std::string& n) { return QFile::exists(":/pictures/" + QString::fromStdString(n)); };
+  const std::string stem = name.substr(0, name.rfind('.'));
+  if (size <= kLargestSmallIcon && have(stem + "_small.svg")) return stem + "_small.svg";
+  if (have(stem + ".svg")) return stem + ".svg";
+  return name;
+}
+
+QIcon windowIcon(const std::string& name) {
+  QIcon icon;
+  for (int size : {16, 22, 24, 32, 48, 64}) {
+    QPixmap pm = picture(iconDrawing(name, size), QSize(size, size));
+    if (!pm.isNull()) icon.addPixmap(pm);
+  }
+  return icon;
+}
+
 void applyClassicLook() {
   QApplication::setStyle(new ClassicStyle);
   QPalette p;

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -32,6 +33,14 @@ QPixmap picture(const std::string& name, QSize size);
 // A picture's own size in pixels (an SVG's width and height); empty when
 // there is none.
 QSize pictureSize(const std::string& name);
+
+// A window icon drawn for each size a desktop shows it at: up to 24 pixels
+// from the picture's simplified drawing ("shell/kestrova_small.svg" beside
+// "shell/kestrova.png"), so that it reads at that size, and above that from
+// its scalable drawing ("shell/kestrova.svg"), wherever it has them.
+QIcon windowIcon(const std::string& name);
+// The drawing that an icon of the given size is drawn from.
+std::string iconDrawing(const std::string& name, int size);
 
 // The look the designs were drawn against: the classic desktop colours, a
 // plain style and the small sans face for menus and messages.

@@ -59,7 +59,10 @@ const std::vector<FocusCase> kFocusCases = {
     {"tab wraps past the last", nullptr, {"tab", "tab", "tab", "tab", "tab", "tab", "tab"}, "TabStrip1"},
     {"shift+tab from the first wraps to the last", nullptr, {"shift+tab"}, "Text2"},
     {"shift+tab goes back", nullptr, {"tab", "tab", "shift+tab"}, "Command1"},
-    {"no tab stop: a click does not focus it", nullptr, {"click:Check1"}, "TabStrip1"},
+    {"no tab stop: a click still focuses it", nullptr, {"click:Check1"}, "Check1"},
+    {"no tab stop: tab goes on from its place in the order", nullptr, {"click:Check1", "tab"}, "Text2"},
+    {"no tab stop: shift+tab goes back from its place", nullptr, {"click:Check1", "shift+tab"}, "HScroll1"},
+    {"no tab stop: tab never lands on it", nullptr, {"tab", "tab", "tab", "tab", "tab", "tab"}, "Text2"},
     {"a click on a label moves no focus", nullptr, {"tab", "click:Label1"}, "Command1"},
     {"a click on a field focuses it", nullptr, {"click:Text2"}, "Text2"},
     {"a click on a button focuses it before its handler", nullptr, {"click:Command1", "tab"}, "Text1"},
@@ -136,10 +139,10 @@ TEST_F(FocusedKeys, SpaceClicksAFocusedOptionAndKeyFocusesItsControlFirst) {
   EXPECT_TRUE(t.userKey(t.Option1, keys::kSpace));
   EXPECT_EQ(t.focused(), &t.Option1);
   EXPECT_TRUE(t.Option1.value());
-  // A control that takes no focus still gets the key aimed at it.
+  // A control out of the tab order is focused as a click focuses it.
   t.userKey(t.Check1, keys::kSpace);
   EXPECT_EQ(t.checked, 1);
-  EXPECT_EQ(t.focused(), &t.Option1);
+  EXPECT_EQ(t.focused(), &t.Check1);
   EXPECT_FALSE(t.userKey(t.List1, 'a')) << "a key the list handles itself";
   EXPECT_EQ(t.focused(), &t.List1);
 }

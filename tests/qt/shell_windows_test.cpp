@@ -52,7 +52,7 @@ TEST_F(Desktop, ErrorBoxHasItsMessageAndFocusedOk) {
   // Enter on the focused "OK" closes the box.
   ok->setFocus();
   QTest::keyClick(ok, Qt::Key_Return);
-  EXPECT_FALSE(e.isOpen());
+  EXPECT_EQ(app.find("Error"), nullptr);
 }
 
 TEST_F(Desktop, TextViewerShowsItsTextInFixedPitch) {
@@ -122,7 +122,7 @@ TEST_F(Desktop, AboutBoxShowsTitleAndVersionWithOkAsDefault) {
   auto* sysInfo = widget<QPushButton>(about, about.cmdSysInfo);
   sysInfo->setFocus();
   QTest::keyClick(sysInfo, Qt::Key_Escape);
-  EXPECT_FALSE(about.isOpen());
+  EXPECT_EQ(app.find("Form6"), nullptr);
 }
 
 TEST_F(Desktop, NoticeWindowShowsBothPagesOfItsTabs) {

@@ -13,6 +13,7 @@
 #include "runner/fresh_folder.h"
 #include "shell/main_window.h"
 #include "shell/text_viewer.h"
+#include "speedfeed/default_library.h"
 #include "speedfeed/material_database.h"
 #include "speedfeed/milling_drilling.h"
 #include "speedfeed/reverse_lookup.h"
@@ -129,6 +130,27 @@ TEST_F(SpeedFeedDesktop, ReverseLookUpWindow) {
   EXPECT_EQ(f.Text7.text(), "130.8997");
   expectNothingClipped(f);
   screenshot(f, "Form12");
+}
+
+// The delivered library fills each list past its height; its longest names,
+// beside the vertical scroll bar, are cut at the list's edge: no list has a
+// horizontal scroll bar over its last row.
+TEST_F(SpeedFeedDesktop, MaterialListsHaveNoHorizontalScrollBar) {
+  scenario::FreshFolder::put("material.ini", defaultLibraryFile());
+  const std::pair<const char*, const char*> lists[] = {
+      {"Mill", "Calc1"}, {"Tapping", "Calc2"}, {"Turning", "Calc3"}, {"MaterialData", "Material"}};
+  for (auto [item, window] : lists) {
+    app.userAction([&] { app.load<Form1>().userMenu(*app.load<Form1>().findMenu(item)); });
+    Form* f = app.find(window);
+    ASSERT_NE(f, nullptr) << window;
+    auto* list = widget<QListWidget>(*f, *f->findControl("lstTop"));
+    ASSERT_NE(list, nullptr) << window;
+    QApplication::processEvents();
+    ASSERT_EQ(list->count(), static_cast<int>(defaultLibraryLines().size())) << window;
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible()) << window;
+    list->scrollToBottom();
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(list->count() - 1)))) << window;
+  }
 }
 
 }  // namespace

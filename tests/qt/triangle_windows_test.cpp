@@ -75,7 +75,7 @@ TEST_F(Desktop, InvalidTriangleBoxClosesOnEnter) {
   EXPECT_FALSE(ok->isDefault());
   ok->setFocus();
   QTest::keyClick(ok, Qt::Key_Return);
-  EXPECT_FALSE(box.isOpen());
+  EXPECT_EQ(app.find("Form11"), nullptr);
 }
 
 TEST_F(Desktop, ReadMeBoxesWrapTheirNotes) {

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,19 +108,6 @@ void clickCentre(QWidget* w) { clickAt(w, w->rect().center()); }
 QWidget* mouseTarget(QWidget* w) {
   if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) return area->viewport();
   return w;
-}
-
-// Whether the desktop gives the window a task bar button, as the renderer
-// reads it back from the window manager. TODO(lead): a renderer without
-// FormWindow::hasTaskbarButton() has nothing to read, and the check then
-// holds the model alone; drop the fallback once every branch has it.
-template <class Window>
-std::optional<Text> taskbarButton(const Window& w) {
-  if constexpr (requires { w.hasTaskbarButton(); }) {
-    return Text(w.hasTaskbarButton() ? "1" : "0");
-  } else {
-    return std::nullopt;
-  }
 }
 
 class DesktopDriver : public Driver {
@@ -358,7 +346,7 @@ class DesktopDriver : public Driver {
   std::optional<Text> shownTaskbar(const Form& form) override {
     FormWindow* w = host_.windowOf(form);
     if (!w) return std::nullopt;
-    return taskbarButton(*w);
+    return flag(w->hasTaskbarButton());
   }
 
   std::optional<bool> shownOpen(const std::string& name) override { return shownWindow(name) != nullptr; }
@@ -374,11 +362,23 @@ class DesktopDriver : public Driver {
   // How long the desktop may take to show what an action did: a window
   // manager maps, frames and moves windows in its own time.
   static constexpr int kWaitMs = 2000;
+  // How long a frame must hold still to count as placed.
+  static constexpr int kStillMs = 30;
 
-  // Under a window manager, waits until the window is shown with its frame.
+  // Under a window manager, waits until the window is shown with its frame
+  // and the frame holds still (the renderer puts a framed window where its
+  // frame belongs once the window manager has framed it).
   static void framed(FormWindow* w) {
     if (QGuiApplication::platformName() != "xcb" || !w->windowHandle()) return;
-    (void)QTest::qWaitFor([&] { return w->windowHandle()->isExposed() && w->frameGeometry() != w->geometry(); }, kWaitMs);
+    (void)QTest::qWaitFor([&] { return w->windowHandle()->isExposed() && !w->windowHandle()->frameMargins().isNull(); },
+                          kWaitMs);
+    QElapsedTimer waited;
+    waited.start();
+    for (QRect last = w->frameGeometry(); waited.elapsed() < kWaitMs;) {
+      QTest::qWait(kStillMs);
+      if (w->frameGeometry() == last) break;
+      last = w->frameGeometry();
+    }
   }
 
   static std::string modelFocus(const Form& form) {
