@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iostream>
 
 namespace kestrova {
 namespace {
@@ -108,7 +109,9 @@ void App::userAction(const std::function<void()>& action) {
       action();
     } catch (const StepFailure&) {
     } catch (const ProgramEnded&) {
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      std::cerr << "kestrova99: program error: " << e.what() << std::endl;
+      if (programError_.empty()) programError_ = *e.what() ? e.what() : "an exception without a description";
     }
   }
   if (actionDepth_ == 0) closed_.clear();

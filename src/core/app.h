@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -67,8 +68,14 @@ class App {
 
   // Runs one user action. A failure that no handler guards ends the action
   // quietly (nested handlers with it): nothing is reported, the files it
-  // opened are closed, and the program goes on.
+  // opened are closed, and the program goes on. Any other exception is a
+  // programming error: it ends the action the same way, but is reported on
+  // standard error and kept as programError().
   void userAction(const std::function<void()>& action);
+
+  // The first programming error a user action ended with; empty when there
+  // was none. The scenario runner and the tests fail on it.
+  const std::string& programError() const { return programError_; }
 
   // Runs a handler nested in the current one (a code-triggered event); a
   // runaway chain of handlers setting each other fails instead of exhausting
@@ -88,6 +95,7 @@ class App {
   int actionDepth_ = 0;
   int nestingDepth_ = 0;
   bool ended_ = false;
+  std::string programError_;
 };
 
 // Skip-on-failure mode. step() runs one step of such a handler: a step that

@@ -1,18 +1,11 @@
 #include "core/controls.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/app.h"
 #include "core/form.h"
 
 namespace kestrova {
-
-std::string colorText(Color c) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "&H%08X&", static_cast<unsigned>(c));
-  return buf;
-}
 
 Control::Control(Form& form, Kind kind, std::string name, int index)
     : form_(form), kind_(kind), name_(std::move(name)), index_(index) {}
@@ -90,7 +83,7 @@ void TextBox::userEdit(const Text& t) {
 bool TextBox::userType(int keyAscii, bool replaceAll) {
   using namespace keys;
   // A control key that enters nothing is the field's own (copy, paste).
-  const bool own = keyAscii < 32 && keyAscii != kBackspace && keyAscii != kEnter && keyAscii != kEsc;
+  const bool own = keyAscii < kSpace && keyAscii != kBackspace && keyAscii != kEnter && keyAscii != kEsc;
   if (replaceAll) setSelection(0, text_.size());
   userKeyPress(keyAscii);
   if (!form().isOpen() || locked_) return !own;
@@ -110,7 +103,7 @@ bool TextBox::userType(int keyAscii, bool replaceAll) {
     if (!multiLine_) return true;
     t.replace(at, length, "\r\n");
     at += 2;
-  } else if (keyAscii >= 32 && keyAscii <= 255) {
+  } else if (keyAscii >= kSpace && keyAscii <= 255) {
     t.replace(at, length, 1, static_cast<char>(keyAscii));
     at += 1;
   } else {

@@ -50,9 +50,6 @@ inline constexpr Color kBlack = 0x00000000;
 inline constexpr Color kRed = 0x000000FF;
 }  // namespace colors
 
-// The colour as the design writes it, "&H00C0C0C0&".
-std::string colorText(Color c);
-
 enum class Kind {
   Label,
   TextBox,

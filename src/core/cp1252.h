@@ -14,8 +14,4 @@ char32_t fromCp1252(unsigned char byte);
 // The Windows-1252 byte of a code point, or '?' when the set has none.
 char toCp1252(char32_t codePoint);
 
-// Whole texts, to and from UTF-8.
-std::string cp1252ToUtf8(std::string_view text);
-std::string utf8ToCp1252(std::string_view utf8);
-
 }  // namespace kestrova

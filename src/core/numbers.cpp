@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
+#include <stdexcept>
 #include <system_error>
 
 namespace kestrova {
@@ -139,9 +141,12 @@ void increment(std::string& digits) {
   digits.insert(digits.begin(), '1');
 }
 
+// The decimals a display mask shows; any other mask is a programming error.
 int maskDecimals(std::string_view mask) {
-  std::size_t point = mask.find('.');
-  return point == std::string_view::npos ? 0 : static_cast<int>(mask.size() - point - 1);
+  for (std::size_t k = 0; k < std::size(kDisplayMasks); ++k) {
+    if (kDisplayMasks[k] == mask) return static_cast<int>(k);
+  }
+  throw std::invalid_argument("unknown display mask \"" + std::string(mask) + "\"");
 }
 
 }  // namespace
@@ -261,6 +266,7 @@ Text format(Num x, std::string_view mask) {
 }
 
 Text formatText(std::string_view text, std::string_view mask) {
+  (void)maskDecimals(mask);  // a text left unchanged checks its mask too
   try {
     return format(strict(text), mask);
   } catch (const StepFailure&) {
@@ -269,8 +275,6 @@ Text formatText(std::string_view text, std::string_view mask) {
 }
 
 Num derivedArcsin(Num x) { return atan(x / sqrt(-x * x + 1)); }
-
-Num derivedArccos(Num x) { return atan(-x / sqrt(-x * x + 1)) + 2 * atan(1); }
 
 Num atanOf(Num y, Num x) { return atan(y / x); }
 

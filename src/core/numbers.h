@@ -42,21 +42,26 @@ Text wholeText(int n);
 // 15-digit round trip: the lenient reading of the number text.
 Num roundTrip(Num x);
 
-// Display formats "#0.00000", "#0.0000", "#0.000", "#0.00", "#0.0" and "#0":
-// the number text rounded half away from zero to the mask's decimals. A
-// negative value that rounds to zero keeps its "-".
+// The display masks, by the number of decimals they show.
+inline constexpr std::string_view kDisplayMasks[] = {"#0", "#0.0", "#0.00", "#0.000", "#0.0000", "#0.00000"};
+
+// Display format: the number text rounded half away from zero to the mask's
+// decimals. A negative value that rounds to zero keeps its "-". A mask that
+// is not one of the display masks is a programming error (std::invalid_argument,
+// not a failing step).
 Text format(Num x, std::string_view mask);
 
 // A field's text formatted in place: formatted when the strict reading accepts
-// it, otherwise returned unchanged (the empty text too).
+// it, otherwise returned unchanged (the empty text too). The mask is checked
+// as format checks it.
 Text formatText(std::string_view text, std::string_view mask);
 
 // Empty test: true only for the empty text.
 inline bool isEmpty(std::string_view text) { return text.empty(); }
 
-// Derived arcsine and arccosine, in radians; both fail at |x| >= 1.
+// Derived arcsine, in radians; fails at |x| >= 1. (The windows that need the
+// derived arccosine write it out, each of its two terms scaled on its own.)
 Num derivedArcsin(Num x);
-Num derivedArccos(Num x);
 
 // Arctangent of a quotient, atan(y / x), without quadrant correction; fails
 // when x is 0.

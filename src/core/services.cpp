@@ -33,6 +33,22 @@ std::optional<std::string> searchPath(const std::string& name) {
   return std::nullopt;
 }
 
+// The desktop programs that stand in for the Windows ones, in order of
+// preference.
+const std::vector<std::string> kEditors = {"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad",
+                                           "xed", "pluma", "featherpad", "leafpad", "xedit"};
+const std::vector<std::string> kCalculators = {"gnome-calculator", "kcalc", "galculator", "mate-calc",
+                                               "qalculate-gtk", "xcalc"};
+const std::vector<std::string> kSystemInformation = {"hardinfo2", "hardinfo", "kinfocenter", "gnome-system-monitor",
+                                                     "mate-system-monitor"};
+
+std::optional<std::string> firstOnPath(const std::vector<std::string>& programs) {
+  for (const std::string& p : programs) {
+    if (auto found = searchPath(p)) return found;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void clipboardCopy(App& app, const Text& text) {
@@ -68,20 +84,11 @@ std::optional<std::string> locateProgram(const std::string& name) {
     return std::nullopt;
   }
   if (auto found = searchPath(name)) return found;
-  static const std::vector<std::string> kEditors = {"gnome-text-editor", "gedit", "kate", "kwrite",
-                                                    "mousepad", "xed", "pluma", "featherpad",
-                                                    "leafpad", "xedit"};
-  static const std::vector<std::string> kCalculators = {"gnome-calculator", "kcalc", "galculator",
-                                                        "mate-calc", "qalculate-gtk", "xcalc"};
-  const std::vector<std::string>* desktop = name == "NP-Plus.exe" ? &kEditors
-                                            : name == "calc.exe"  ? &kCalculators
-                                                                  : nullptr;
-  if (desktop) {
-    for (const std::string& alt : *desktop) {
-      if (auto found = searchPath(alt)) return found;
-    }
-  }
+  if (name == "NP-Plus.exe") return firstOnPath(kEditors);
+  if (name == "calc.exe") return firstOnPath(kCalculators);
   return std::nullopt;
 }
+
+std::optional<std::string> systemInformationProgram() { return firstOnPath(kSystemInformation); }
 
 }  // namespace kestrova

@@ -46,11 +46,19 @@ Text cannotWriteText(const std::string& file);
 // failing write left them (an append cut back to what it had).
 bool writeData(App& app, const std::function<void()>& write);
 
+// The outside programs the windows start are Windows programs; this desktop's
+// own programs stand in for them, and every choice of a stand-in is made here.
+//
 // Where an outside program named by the windows is found on this desktop: a
 // full file name as it stands (when executable), a bare name on the program
 // search path only (never the current folder, which holds the user's data).
 // The two Windows programs the main menu names have no Linux namesake, so
 // for them the desktop's own text editor or calculator is taken.
 std::optional<std::string> locateProgram(const std::string& name);
+
+// The desktop's own system information program (hardinfo, kinfocenter,
+// gnome-system-monitor and the like) on the program search path, where the
+// About box looks for the Windows one; nothing when none is installed.
+std::optional<std::string> systemInformationProgram();
 
 }  // namespace kestrova

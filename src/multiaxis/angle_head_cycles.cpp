@@ -3,9 +3,9 @@
 // (pivot-point coordinates with the head angles) or APT-CL (tool-tip
 // coordinates with the tool vector), written to Temp.nc and shown in the
 // text viewer.
+#include "common/text_viewer.h"
 #include "core/services.h"
 #include "multiaxis/angle_head_window.h"
-#include "shell/text_viewer.h"
 
 namespace kestrova {
 namespace {

@@ -230,7 +230,7 @@ bool Form30::vectorGiven() {
     // The derived arcsines of J and I, guarded against the divisor 0. A
     // component a little above 1 in size that the vector check let pass (it
     // rounds the length) counts as one of exactly 1.
-    auto notBelowZero = [](Num x) { return x < 0 ? Num(0) : x; };
+    auto notBelowZero = [](Num square) { return square < 0 ? Num(0) : square; };
     Num sJ = sqrt(notBelowZero(-v.j * v.j + 1));
     Num sI = sqrt(notBelowZero(-v.i * v.i + 1));
     if (sJ == 0) sJ = kZeroGuard;

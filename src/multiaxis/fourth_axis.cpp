@@ -12,17 +12,17 @@ struct Turned {
   Num u, z;    // the point after the rotation, raised by the clearance
 };
 
-// Turns the point (u, Z) by theta degrees from +u towards +Z, after shifting
+// Turns the point (u, z) by theta degrees from +u towards +Z, after shifting
 // it by the clearance c in the direction the turn carries into +Z.
-Turned turn(Num u, Num Z, Num c, Num theta) {
+Turned turn(Num u, Num z, Num c, Num theta) {
   const Num k = Num(kPi15) / 180;
   const Num degrees = Num(180) / kPi15;
   Turned t;
   t.uc = u + c * sin(theta * k);
-  t.zc = Z + c * cos(theta * k);
-  Num R = sqrt(t.uc * t.uc + t.zc * t.zc);
-  if (R == 0) R = 1E-10;
-  const Num r = t.uc / R;
+  t.zc = z + c * cos(theta * k);
+  Num radius = sqrt(t.uc * t.uc + t.zc * t.zc);
+  if (radius == 0) radius = 1E-10;
+  const Num r = t.uc / radius;
   Num alpha;
   if (1 - r * r > 0) {
     alpha = atan(-r / sqrt(1 - r * r)) * degrees + (2 * atan(1)) * degrees;
@@ -34,8 +34,8 @@ Turned turn(Num u, Num Z, Num c, Num theta) {
   // it lies at the negative angle.
   if (t.zc < 0) alpha = -alpha;
   const Num phi = alpha + theta;
-  t.u = R * cos(phi * k);
-  t.z = R * sin(phi * k);
+  t.u = radius * cos(phi * k);
+  t.z = radius * sin(phi * k);
   return t;
 }
 
@@ -57,11 +57,11 @@ void Fourth::Command1_Click() {
   if (!Option2.value() && !Option1.value()) return;
   const bool bAxis = Option2.value();
   const Num theta = Check1.value() == 1 ? -lenient(Text7) : lenient(Text7);
-  const Num X = lenient(Text1);
-  const Num Y = lenient(Text2);
-  const Num Z = lenient(Text3);
+  const Num x = lenient(Text1);
+  const Num y = lenient(Text2);
+  const Num z = lenient(Text3);
   const Num c = abs(lenient(Text8));
-  const Turned t = turn(bAxis ? X : Y, Z, c, theta);
+  const Turned t = turn(bAxis ? x : y, z, c, theta);
   const Num unchanged = bAxis ? lenient(Text2) : lenient(Text1);
   Text1.setText(format(lenient(Text1), kFormat));
   Text2.setText(format(lenient(Text2), kFormat));

@@ -1,8 +1,8 @@
 #include "multiaxis/lathe_drilling.h"
 
+#include "common/error_box.h"
 #include "core/files.h"
 #include "core/services.h"
-#include "shell/error_box.h"
 
 namespace kestrova {
 namespace {
@@ -56,15 +56,15 @@ void Form22::Command1_Click() {
   if (isEmpty(Text7)) Text7.setText(format(0.005, "#0.000"));
   // A value that cannot be read (beyond the range of a double) or a peck
   // outside the window's range: the error box, and no listing.
-  Num X0, Z0, clr, pk, depth, feed, c, s;
+  Num x0, z0, clr, pk, depth, feed, c, s;
   const bool inRange = !test([&] {
-    X0 = lenient(Text1);
-    Z0 = lenient(Text2);
+    x0 = lenient(Text1);
+    z0 = lenient(Text2);
     clr = lenient(Text3);
     pk = lenient(Text4);
     depth = lenient(Text5);
     feed = lenient(Text7);
-    c = Z0 - pk;
+    c = z0 - pk;
     s = c + clr;
     return passes(c, pk, clr, depth) > kMostPasses;
   });
@@ -79,9 +79,9 @@ void Form22::Command1_Click() {
       // "Deep Hole" goes back to the start point after every peck, "Chip
       // Break" only backs off by the chip clearance.
       const bool deepHole = Option1.value();
-      f.writeLine({"G0 X", nc(X0), " Z", nc(Z0)});
+      f.writeLine({"G0 X", nc(x0), " Z", nc(z0)});
       if (deepHole) {
-        f.writeLine({"G1 Z", nc(c), " F", nc(feed), kCrLf, "G0 Z", nc(Z0), kCrLf, "G0 Z", nc(s)});
+        f.writeLine({"G1 Z", nc(c), " F", nc(feed), kCrLf, "G0 Z", nc(z0), kCrLf, "G0 Z", nc(s)});
       } else {
         f.writeLine({"G1 Z", nc(c), " F", nc(feed), kCrLf, "G0 Z", nc(s)});
       }
@@ -90,13 +90,13 @@ void Form22::Command1_Click() {
         s = c + clr;
         if (!(c > depth)) break;
         if (deepHole) {
-          f.writeLine({"G1 Z", nc(c), kCrLf, "G0 Z", nc(Z0), kCrLf, "G0 Z", nc(s)});
+          f.writeLine({"G1 Z", nc(c), kCrLf, "G0 Z", nc(z0), kCrLf, "G0 Z", nc(s)});
         } else {
           f.writeLine({"G1 Z", nc(c), kCrLf, "G0 Z", nc(s)});
         }
       }
       if (c < depth) c = depth;
-      f.writeLine({"G1 Z", nc(c), kCrLf, "G0 Z", nc(Z0)});
+      f.writeLine({"G1 Z", nc(c), kCrLf, "G0 Z", nc(z0)});
     }
     f.close();
   });

@@ -752,11 +752,12 @@ bool FormWindow::focusNextPrevChild(bool next) {
 void FormWindow::takeSelection(Item& item) {
   if (item.control->kind() != Kind::TextBox) return;
   auto& tb = static_cast<TextBox&>(*item.control);
-  if (auto* e = dynamic_cast<QLineEdit*>(item.widget)) {
-    if (e->hasSelectedText()) {
-      tb.setSelection(static_cast<std::size_t>(e->selectionStart()), static_cast<std::size_t>(e->selectedText().size()));
+  if (auto* line = dynamic_cast<QLineEdit*>(item.widget)) {
+    if (line->hasSelectedText()) {
+      tb.setSelection(static_cast<std::size_t>(line->selectionStart()),
+                      static_cast<std::size_t>(line->selectedText().size()));
     } else {
-      tb.setSelection(static_cast<std::size_t>(e->cursorPosition()), 0);
+      tb.setSelection(static_cast<std::size_t>(line->cursorPosition()), 0);
     }
   } else if (auto* e = dynamic_cast<QPlainTextEdit*>(item.widget)) {
     const QTextCursor c = e->textCursor();
@@ -772,17 +773,18 @@ void FormWindow::giveSelection(Item& item) {
   if (!tb.caretPlaced()) return;
   const bool was = syncing_;
   syncing_ = true;
-  if (auto* e = dynamic_cast<QLineEdit*>(item.widget); e && e->text() == toQString(tb.text())) {
+  if (auto* line = dynamic_cast<QLineEdit*>(item.widget); line && line->text() == toQString(tb.text())) {
     if (tb.selLength() > 0) {
-      e->setSelection(static_cast<int>(tb.selStart()), static_cast<int>(tb.selLength()));
+      line->setSelection(static_cast<int>(tb.selStart()), static_cast<int>(tb.selLength()));
     } else {
-      e->setCursorPosition(static_cast<int>(tb.selStart()));
+      line->setCursorPosition(static_cast<int>(tb.selStart()));
     }
-  } else if (auto* e = dynamic_cast<QPlainTextEdit*>(item.widget); e && e->toPlainText() == fromCrLf(tb.text())) {
-    QTextCursor cursor = e->textCursor();
+  } else if (auto* edit = dynamic_cast<QPlainTextEdit*>(item.widget);
+             edit && edit->toPlainText() == fromCrLf(tb.text())) {
+    QTextCursor cursor = edit->textCursor();
     cursor.setPosition(widgetPosition(tb.text(), tb.selStart()));
     cursor.setPosition(widgetPosition(tb.text(), tb.selStart() + tb.selLength()), QTextCursor::KeepAnchor);
-    e->setTextCursor(cursor);
+    edit->setTextCursor(cursor);
   }
   syncing_ = was;
 }

@@ -7,12 +7,15 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPalette>
+#include <QIconEngine>
 #include <QImageReader>
+#include <QStyleOption>
 #include <QProxyStyle>
 #include <QStyleOptionGroupBox>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QSvgRenderer>
+#include <map>
 
 #include "core/cp1252.h"
 
@@ -215,13 +218,47 @@ std::string iconDrawing(const std::string& name, int size) {
   return name;
 }
 
-QIcon windowIcon(const std::string& name) {
-  QIcon icon;
-  for (int size : {16, 22, 24, 32, 48, 64}) {
-    QPixmap pm = picture(iconDrawing(name, size), QSize(size, size));
-    if (!pm.isNull()) icon.addPixmap(pm);
+namespace {
+
+// A window icon drawn at a size only when the desktop asks for that size
+// (most never ask for most of them), each size from its own drawing.
+class DrawnIcon : public QIconEngine {
+ public:
+  explicit DrawnIcon(std::string name) : name_(std::move(name)) {}
+  QIconEngine* clone() const override { return new DrawnIcon(*this); }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (int side : kSides) sizes.append(QSize(side, side));
+    return sizes;
   }
-  return icon;
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = std::min(size.width(), size.height());
+    return QSize(side, side);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+    const int side = std::min(size.width(), size.height());
+    if (side <= 0) return {};
+    auto it = drawn_.find(side);
+    if (it == drawn_.end()) it = drawn_.emplace(side, picture(iconDrawing(name_, side), QSize(side, side))).first;
+    if (mode == QIcon::Normal || mode == QIcon::Active) return it->second;
+    QStyleOption option;
+    return QApplication::style()->generatedIconPixmap(mode, it->second, &option);
+  }
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+  }
+
+ private:
+  static constexpr int kSides[] = {16, 22, 24, 32, 48, 64};
+  std::string name_;
+  std::map<int, QPixmap> drawn_;
+};
+
+}  // namespace
+
+QIcon windowIcon(const std::string& name) {
+  if (name.empty() || !QFile::exists(":/pictures/" + QString::fromStdString(name))) return {};
+  return QIcon(new DrawnIcon(name));
 }
 
 void applyClassicLook() {

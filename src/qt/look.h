@@ -35,9 +35,9 @@ QPixmap picture(const std::string& name, QSize size);
 QSize pictureSize(const std::string& name);
 
 // A window icon drawn for each size a desktop shows it at: up to 24 pixels
-// from the picture's simplified drawing ("shell/kestrova_small.svg" beside
-// "shell/kestrova.png"), so that it reads at that size, and above that from
-// its scalable drawing ("shell/kestrova.svg"), wherever it has them.
+// from the picture's simplified drawing ("common/kestrova_small.svg" beside
+// "common/kestrova.png"), so that it reads at that size, and above that from
+// its scalable drawing ("common/kestrova.svg"), wherever it has them.
 QIcon windowIcon(const std::string& name);
 // The drawing that an icon of the given size is drawn from.
 std::string iconDrawing(const std::string& name, int size);

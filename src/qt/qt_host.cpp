@@ -196,18 +196,13 @@ void QtHost::startProgram(const std::string& name) {
 }
 
 // Linux keeps no registry. The one value the program looks up, where the
-// system information tool is, is answered with the first such tool of the
-// desktop found on the program search path; nothing else is registered.
+// system information tool is, is answered with the desktop's own system
+// information program; nothing else is registered.
 std::optional<Text> QtHost::registryValue(const std::string& key, const std::string& valueName) {
   if (key != "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO" || valueName != "PATH") {
     return std::nullopt;
   }
-  static const char* const kSystemInformation[] = {"hardinfo2", "hardinfo", "kinfocenter", "gnome-system-monitor",
-                                                   "mate-system-monitor"};
-  for (const char* tool : kSystemInformation) {
-    if (auto path = locateProgram(tool)) return *path;
-  }
-  return std::nullopt;
+  return systemInformationProgram();
 }
 
 }  // namespace kestrova::qt

@@ -1,13 +1,12 @@
 #include "reference/conversions.h"
 
-#include "shell/error_box.h"
+#include "common/error_box.h"
 
 namespace kestrova {
 
 namespace {
 
-constexpr Reading Strict = Reading::Strict;
-constexpr Reading Lenient = Reading::Lenient;
+using enum Reading;
 
 // A strict conversion reads its box as one number; a text that is not one
 // (the echo of the last conversion with its unit, a lone blank, a word) is
@@ -27,22 +26,22 @@ const Num kPi = kPi15;
 // arctangent of Y / X; to the left of it the arctangent gives the opposite
 // direction, so half a turn is added (or taken off below the X axis), and on
 // the Y axis itself the point lies straight up or down (the origin at 0).
-Num polarAngle(Num X, Num Y) {
-  if (X > 0) return roundTrip((180 / kPi) * atanOf(Y, X));
-  if (X < 0) return roundTrip((180 / kPi) * atanOf(Y, X) + (Y >= 0 ? 180 : -180));
-  return Y > 0 ? 90 : Y < 0 ? -90 : 0;
+Num polarAngle(Num x, Num y) {
+  if (x > 0) return roundTrip((180 / kPi) * atanOf(y, x));
+  if (x < 0) return roundTrip((180 / kPi) * atanOf(y, x) + (y >= 0 ? 180 : -180));
+  return y > 0 ? 90 : y < 0 ? -90 : 0;
 }
 
 }  // namespace
 
 Convert::Convert(App& app)
     : Form(app, "Convert"),
-      Angles{Text3, Text4, "#0.00000", "", true,
+      angles{Text3, Text4, "#0.00000", "", true,
              {
                  {Option1, Strict, [](Num x) { return roundTrip(x * (kPi / 180)); }, " radians", " degrees"},
                  {Option2, Strict, [](Num x) { return roundTrip(x * (180 / kPi)); }, " degrees", " radians"},
              }},
-      Units{Text5, Text6, "#0.00000", "", true,
+      units{Text5, Text6, "#0.00000", "", true,
             {
                 {Option3, Strict, [](Num x) { return roundTrip(x * 2.54); }, " cm", " in"},
                 {Option4, Strict, [](Num x) { return roundTrip(x * 25.4); }, " mm", " in"},
@@ -51,14 +50,14 @@ Convert::Convert(App& app)
                 {Option7, Strict, [](Num x) { return roundTrip(x / 25.4); }, " in", " mm"},
                 {Option8, Strict, [](Num x) { return roundTrip(x / 0.0254); }, " micro-in", " micron"},
             }},
-      Speed{Text7, Text8, "#0.00000", "", true,
+      speed{Text7, Text8, "#0.00000", "", true,
             {
                 {Option9, Strict, [](Num x) { return roundTrip(x * 25.4); }, " mmpm", " ipm"},
                 {Option10, Strict, [](Num x) { return roundTrip(x * 12 * 0.0254); }, " mpm", " fpm"},
                 {Option11, Strict, [](Num x) { return roundTrip(x / 25.4); }, " ipm", " mmpm"},
                 {Option12, Strict, [](Num x) { return roundTrip(x / 12 / 0.0254); }, " fpm", " mpm"},
             }},
-      Force{Text13, Text14, "#0.00000", "", false,
+      force{Text13, Text14, "#0.00000", "", false,
             {
                 {Option16, Strict, [](Num x) { return roundTrip(x * 0.4535924); }, " kg", " lb"},
                 {Option15, Strict, [](Num x) { return roundTrip(x * 2000) * 0.0004535924; }, " metric-ton", " ton"},
@@ -67,24 +66,24 @@ Convert::Convert(App& app)
                 {Option19, Strict, [](Num x) { return roundTrip(x / 2000) / 0.0004535924; }, " ton", " metric-ton"},
                 {Option20, Strict, [](Num x) { return roundTrip(x / 1.355818); }, " lbs-ft", " Nm"},
             }},
-      Volume{Text15, Text16, "#0.00000", "", false,
+      volume{Text15, Text16, "#0.00000", "", false,
              {
                  {Option22, Strict, [](Num x) { return roundTrip(x * 0.016387263); }, " liters", " in\xB3"},
                  {Option21, Strict, [](Num x) { return roundTrip(x / 0.016387263); }, " in\xB3", " liters"},
              }},
-      Power{Text17, Text18, "#0.00000", "", false,
+      power{Text17, Text18, "#0.00000", "", false,
             {
                 {Option23, Strict, [](Num x) { return roundTrip(x * 0.7456999); }, " kw", " hp"},
                 {Option24, Strict, [](Num x) { return roundTrip(x / 0.7456999); }, " hp", " kw"},
             }},
-      Pressure{Text2, Text1, "#0.00000", "", false,
+      pressure{Text2, Text1, "#0.00000", "", false,
                {
                    {Option28, Strict, [](Num x) { return roundTrip(x * 0.06894757); }, " bars", " lbs/in\xB2"},
                    {Option27, Strict, [](Num x) { return roundTrip(x * 0.006894757); }, " N/mm\xB2", " lbs/in\xB2"},
                    {Option26, Strict, [](Num x) { return roundTrip(x / 0.06894757); }, " lbs/in\xB2", " bars"},
                    {Option25, Strict, [](Num x) { return roundTrip(x / 0.006894757); }, " lbs/in\xB2", "  N/mm\xB2"},
                }},
-      Tape{Text19, Text20, "#0.0000", " ", true,
+      tape{Text19, Text20, "#0.0000", " ", true,
            {
                {Option50, Lenient, [](Num x) { return x * 120.0014592; }, " bytes", " ft"},
                {Option60, Lenient, [](Num x) { return x / 120.0014592; }, " ft", " bytes"},
@@ -99,7 +98,7 @@ Convert::Convert(App& app)
                {Option56, Lenient, [](Num x) { return x * 0.960245822; }, " bytes", " characters"},
                {Option59, Lenient, [](Num x) { return x / 0.960245822; }, " characters", " bytes"},
            }},
-      Temperature{Text21, Text22, "#0.0000", " ", true,
+      temperature{Text21, Text22, "#0.0000", " ", true,
                   {
                       {Option100, Lenient, [](Num x) { return (x - 32) * 5 / 9; }, " \xB0" "C", " \xB0" "F"},
                       {Option101, Strict, [](Num x) { return roundTrip(x * 9) / 5 + 32; }, " \xB0" "F", " \xB0" "C"},
@@ -107,11 +106,11 @@ Convert::Convert(App& app)
                       {Option103, Lenient, [](Num x) { return x + 459.7; }, " \xB0R", " \xB0" "F"},
                   }} {
   design().caption("Conversions").clientSize(9090, 7530).icon("reference/conversions.svg");
-  for (ConversionGroup* g : {&Angles, &Units, &Speed, &Force, &Volume, &Power, &Pressure, &Tape, &Temperature}) {
-    g->input.KeyPress = [this, g](int KeyAscii) { Input_KeyPress(*g, KeyAscii); };
-    g->input.Click = [this, g] { Box_Click(*g); };
-    if (g->outputClickClears) g->output.Click = [this, g] { Box_Click(*g); };
-    for (Conversion& c : g->conversions) c.option.Click = [this, g] { Option_Click(*g); };
+  for (ConversionGroup* g : {&angles, &units, &speed, &force, &volume, &power, &pressure, &tape, &temperature}) {
+    g->input.KeyPress = [this, g](int KeyAscii) { inputKeyPress(*g, KeyAscii); };
+    g->input.Click = [this, g] { boxClick(*g); };
+    if (g->outputClickClears) g->output.Click = [this, g] { boxClick(*g); };
+    for (Conversion& c : g->conversions) c.option.Click = [this, g] { optionClick(*g); };
   }
   Option13.Click = [this] { Option13_Click(); };
   Option14.Click = [this] { Option14_Click(); };
@@ -121,9 +120,9 @@ Convert::Convert(App& app)
 
 void Convert::Form_Load() { place(Placement::QuarterHeight); }
 
-void Convert::Input_KeyPress(const ConversionGroup& group, int KeyAscii) {
+void Convert::inputKeyPress(const ConversionGroup& group, int KeyAscii) {
   if (isEmpty(group.input)) showErrorBox(app());
-  if (KeyAscii != 13) return;
+  if (KeyAscii != keys::kEnter) return;
   for (const Conversion& c : group.conversions) {
     if (c.option.value() && !isEmpty(group.input)) {
       const Num x = readInput(c.reading, group.input);
@@ -134,12 +133,12 @@ void Convert::Input_KeyPress(const ConversionGroup& group, int KeyAscii) {
   }
 }
 
-void Convert::Option_Click(const ConversionGroup& group) {
+void Convert::optionClick(const ConversionGroup& group) {
   group.input.setText(group.optionClearText);
   group.output.setText(group.optionClearText);
 }
 
-void Convert::Box_Click(const ConversionGroup& group) {
+void Convert::boxClick(const ConversionGroup& group) {
   group.input.setText(" ");
   group.output.setText(" ");
 }
@@ -161,18 +160,18 @@ void Convert::Option14_Click() {
 // Both Dimension input boxes share one key handler.
 void Convert::Text9_KeyPress(int KeyAscii) {
   if (isEmpty(Text9) || isEmpty(Text10)) showErrorBox(app());
-  if (KeyAscii == 13 && !isEmpty(Text9) && !isEmpty(Text10) && Option13.value()) {
+  if (KeyAscii == keys::kEnter && !isEmpty(Text9) && !isEmpty(Text10) && Option13.value()) {
     const Num r = lenient(Text9);
     const Num a = lenient(Text10);
     const Num t = a * (kPi / 180);
     Text11.setText(format(r * cos(t), "#0.00000"));
     Text12.setText(format(lenient(Text9) * sin(t), "#0.00000"));
   }
-  if (KeyAscii == 13 && !isEmpty(Text9) && !isEmpty(Text10) && Option14.value()) {
-    const Num X = lenient(Text9);
-    const Num Y = lenient(Text10);
-    Text12.setText(format(polarAngle(X, Y), "#0.00000"));
-    Text11.setText(format(sqrt(X * X + Y * Y), "#0.00000"));
+  if (KeyAscii == keys::kEnter && !isEmpty(Text9) && !isEmpty(Text10) && Option14.value()) {
+    const Num x = lenient(Text9);
+    const Num y = lenient(Text10);
+    Text12.setText(format(polarAngle(x, y), "#0.00000"));
+    Text11.setText(format(sqrt(x * x + y * y), "#0.00000"));
   }
 }
 

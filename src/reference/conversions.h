@@ -40,9 +40,9 @@ class Convert : public Form {
   void Form_Load() override;
 
   // The handlers shared by the groups with one input box.
-  void Input_KeyPress(const ConversionGroup& group, int KeyAscii);
-  void Option_Click(const ConversionGroup& group);
-  void Box_Click(const ConversionGroup& group);
+  void inputKeyPress(const ConversionGroup& group, int KeyAscii);
+  void optionClick(const ConversionGroup& group);
+  void boxClick(const ConversionGroup& group);
 
   // The Dimension group.
   void Option13_Click();
@@ -145,7 +145,7 @@ class Convert : public Form {
   OptionButton& Option103 = option("Option103").in(Frame11).at(60, 1005, 3045, 255).caption(" Fahrenheit -> Rankine");
 
   // The nine groups with one input box, each with its conversions.
-  ConversionGroup Angles, Units, Speed, Force, Volume, Power, Pressure, Tape, Temperature;
+  ConversionGroup angles, units, speed, force, volume, power, pressure, tape, temperature;
 };
 
 }  // namespace kestrova

@@ -2,6 +2,7 @@
 
 #include "core/files.h"
 #include "core/services.h"
+#include "core/version.h"
 
 namespace kestrova {
 namespace {
@@ -25,7 +26,7 @@ Form6::Form6(App& app) : Form(app, "Form6") {
       .border(Border::FixedDialog)
       .minButton(false)
       .showInTaskbar(false)
-      .icon("shell/kestrova.svg");
+      .icon("common/kestrova.svg");
   // The white line is laid first, so the grey one lies on top of it.
   Line1.add(line("Line1", 1).points(240, 2880, 5800, 2880).width(2).foreColor(colors::kWhite));
   Line1.add(line("Line1", 0).points(240, 2880, 5800, 2880).foreColor(colors::kMidGrey));

@@ -6,11 +6,6 @@
 
 namespace kestrova {
 
-// The program's version: 4.0.6.
-inline constexpr int kVersionMajor = 4;
-inline constexpr int kVersionMinor = 0;
-inline constexpr int kVersionRevision = 6;
-
 class Form6 : public Form {
  public:
   explicit Form6(App& app);

@@ -26,7 +26,7 @@ Form1::Form1(App& app) : Form(app, "Form1") {
       .caption("Kestrova '99\xAE For Windows Ver. 4.0 ")
       .clientSize(9885, 4530)
       .backColor(colors::kGrey)
-      .icon("shell/kestrova.png")
+      .icon("common/kestrova.png")
       .pointer("shell/pointer.png");
   Inch2.Click = [this] { this->app().show<Convert>(); };
   Mill.Click = [this] { this->app().show<Calc1>(); };

@@ -103,7 +103,7 @@ Form7::Form7(App& app) : Form(app, "Form7") {
       .clientSize(7800, 4890)
       .backColor(colors::kGrey)
       .minButton(false)
-      .icon("shell/kestrova.svg");
+      .icon("common/kestrova.svg");
   Command1.Click = [this] { Command1_Click(); };
   Command2.Click = [this] { Command2_Click(); };
   Command4.Click = [this] { Command4_Click(); };

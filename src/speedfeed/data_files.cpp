@@ -1,7 +1,7 @@
 #include "speedfeed/data_files.h"
 
+#include "common/text_viewer.h"
 #include "core/services.h"
-#include "shell/text_viewer.h"
 
 namespace kestrova {
 

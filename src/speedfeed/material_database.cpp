@@ -1,13 +1,13 @@
 #include "speedfeed/material_database.h"
 
+#include "common/error_box.h"
 #include "core/services.h"
-#include "shell/error_box.h"
 #include "speedfeed/library.h"
 
 namespace kestrova {
 
 Material::Material(App& app) : Form(app, "Material") {
-  design().caption("Material Database Management").clientSize(9300, 3795).icon("shell/kestrova.svg");
+  design().caption("Material Database Management").clientSize(9300, 3795).icon("common/kestrova.svg");
   lstTop.Click = [this] { lstTop_Click(); };
   Text1.Change = [this] { Text1_Change(); };
   Text2.Change = [this] { Text2_Change(); };
@@ -70,16 +70,16 @@ void Material::Text4_Change() { moveScrollBar(HScroll4, [this] { return lenient(
 
 // Enter in a speed field does what its change handler does.
 void Material::Text1_KeyPress(int KeyAscii) {
-  if (KeyAscii == 13) Text1_Change();
+  if (KeyAscii == keys::kEnter) Text1_Change();
 }
 void Material::Text2_KeyPress(int KeyAscii) {
-  if (KeyAscii == 13) Text2_Change();
+  if (KeyAscii == keys::kEnter) Text2_Change();
 }
 void Material::Text3_KeyPress(int KeyAscii) {
-  if (KeyAscii == 13) Text3_Change();
+  if (KeyAscii == keys::kEnter) Text3_Change();
 }
 void Material::Text4_KeyPress(int KeyAscii) {
-  if (KeyAscii == 13) Text4_Change();
+  if (KeyAscii == keys::kEnter) Text4_Change();
 }
 
 void Material::HScroll1_Change() { Text1.setText(wholeText(HScroll1.value())); }

@@ -1,6 +1,6 @@
 #include "speedfeed/milling_drilling.h"
 
-#include "shell/error_box.h"
+#include "common/error_box.h"
 #include "speedfeed/data_files.h"
 #include "speedfeed/library.h"
 
@@ -11,7 +11,7 @@ constexpr const char* kDataFile = "Mill_Drill.SFD";
 }
 
 Calc1::Calc1(App& app) : SpeedFeedCalculator(app, "Calc1") {
-  design().caption("Milling / Drilling").clientSize(9105, 6075).icon("shell/kestrova.svg");
+  design().caption("Milling / Drilling").clientSize(9105, 6075).icon("common/kestrova.svg");
   lstTop.Click = [this] { lstTop_Click(); };
   Option2.Click = [this] { Option2_Click(); };
   Option1.Click = [this] { Option1_Click(); };
@@ -100,17 +100,17 @@ void Calc1::Option4_Click() {
 void Calc1::HScroll1_Change() { Text3.setText(wholeText(HScroll1.value())); }
 
 void Calc1::Text1_KeyPress(int KeyAscii) {
-  if (KeyAscii == 13) inchToMm(Text1, Text9, "#0.0000");
+  if (KeyAscii == keys::kEnter) inchToMm(Text1, Text9, "#0.0000");
 }
 
 void Calc1::Text9_KeyPress(int KeyAscii) {
-  if (KeyAscii == 13) mmToInch(Text9, Text1, "#0.0000");
+  if (KeyAscii == keys::kEnter) mmToInch(Text9, Text1, "#0.0000");
 }
 
 // The feed from the rounded spindle speed; an unreadable speed, load or
 // flute count ends the handler with no effect.
 void Calc1::Text2_KeyPress(int KeyAscii) {
-  if (KeyAscii == 13) Text6.setText(numberText(roundTrip(strict(Text5) * (strict(Text4) * strict(Text2)))));
+  if (KeyAscii == keys::kEnter) Text6.setText(numberText(roundTrip(strict(Text5) * (strict(Text4) * strict(Text2)))));
 }
 
 void Calc1::Command1_Click() {

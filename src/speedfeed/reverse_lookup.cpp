@@ -3,7 +3,7 @@
 namespace kestrova {
 
 Form12::Form12(App& app) : Form(app, "Form12") {
-  design().caption("Reverse SFM/Chip Load Look-Up").clientSize(4635, 4365).icon("shell/kestrova.svg");
+  design().caption("Reverse SFM/Chip Load Look-Up").clientSize(4635, 4365).icon("common/kestrova.svg");
   Command1.Click = [this] { Command1_Click(); };
   Command2.Click = [this] { Command2_Click(); };
   Text2.KeyPress = [this](int k) { Text2_KeyPress(k); };
@@ -17,10 +17,10 @@ void Form12::Form_Load() { place(Placement::TopCentre); }
 // Every field is read leniently and nothing is reported; the results are
 // rounded only by their display format.
 void Form12::Command1_Click() {
-  Num S;  // unset: 0
+  Num sfm;  // unset: 0
   step([&] { Text4.setText(format(lenient(Text2) / lenient(Text1), "#0.0000")); });
-  step([&] { S = kPi10 * lenient(Text1) * lenient(Text5) / 12; });
-  step([&] { Text7.setText(format(S, "#0.0000")); });
+  step([&] { sfm = kPi10 * lenient(Text1) * lenient(Text5) / 12; });
+  step([&] { Text7.setText(format(sfm, "#0.0000")); });
 }
 
 void Form12::Command2_Click() {
@@ -34,19 +34,19 @@ void Form12::Command2_Click() {
 }
 
 void Form12::Text2_KeyPress(int KeyAscii) {
-  if (KeyAscii == 13) inchToMm(Text2, Text3, "#0.000");
+  if (KeyAscii == keys::kEnter) inchToMm(Text2, Text3, "#0.000");
 }
 
 void Form12::Text3_KeyPress(int KeyAscii) {
-  if (KeyAscii == 13) mmToInch(Text3, Text2, "#0.0000");
+  if (KeyAscii == keys::kEnter) mmToInch(Text3, Text2, "#0.0000");
 }
 
 void Form12::Text5_KeyPress(int KeyAscii) {
-  if (KeyAscii == 13) inchToMm(Text5, Text6, "#0.0000");
+  if (KeyAscii == keys::kEnter) inchToMm(Text5, Text6, "#0.0000");
 }
 
 void Form12::Text6_KeyPress(int KeyAscii) {
-  if (KeyAscii == 13) mmToInch(Text6, Text5, "#0.0000");
+  if (KeyAscii == keys::kEnter) mmToInch(Text6, Text5, "#0.0000");
 }
 
 }  // namespace kestrova

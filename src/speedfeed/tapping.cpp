@@ -1,6 +1,6 @@
 #include "speedfeed/tapping.h"
 
-#include "shell/error_box.h"
+#include "common/error_box.h"
 #include "speedfeed/data_files.h"
 #include "speedfeed/library.h"
 
@@ -11,7 +11,7 @@ constexpr const char* kDataFile = "Tap.SFD";
 }
 
 Calc2::Calc2(App& app) : SpeedFeedCalculator(app, "Calc2") {
-  design().caption("Tapping").clientSize(8400, 5865).icon("shell/kestrova.svg");
+  design().caption("Tapping").clientSize(8400, 5865).icon("common/kestrova.svg");
   lstTop.Click = [this] { lstTop_Click(); };
   Option1.Click = [this] { Option1_Click(); };
   Option2.Click = [this] { Option2_Click(); };
@@ -63,11 +63,11 @@ void Calc2::Option2_Click() { selectionStep(); }
 void Calc2::HScroll1_Change() { Text4.setText(wholeText(HScroll1.value())); }
 
 void Calc2::Text1_KeyPress(int KeyAscii) {
-  if (KeyAscii == 13) inchToMm(Text1, Text9, "#0.0000");
+  if (KeyAscii == keys::kEnter) inchToMm(Text1, Text9, "#0.0000");
 }
 
 void Calc2::Text9_KeyPress(int KeyAscii) {
-  if (KeyAscii == 13) mmToInch(Text9, Text1, "#0.0000");
+  if (KeyAscii == keys::kEnter) mmToInch(Text9, Text1, "#0.0000");
 }
 
 // Each result is read back from the text the step before it wrote; the

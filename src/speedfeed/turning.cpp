@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "shell/error_box.h"
+#include "common/error_box.h"
 #include "speedfeed/data_files.h"
 #include "speedfeed/library.h"
 
@@ -43,7 +43,7 @@ Num depthOfPass(Num surfaceSpeed) { return band(kDepthOfPass, kDeepestPass, surf
 Num feedFactor(Num depth) { return band(kFeedFactor, kDeepFeedFactor, depth); }
 
 Calc3::Calc3(App& app) : SpeedFeedCalculator(app, "Calc3") {
-  design().caption("Turning").clientSize(9000, 5625).icon("shell/kestrova.svg");
+  design().caption("Turning").clientSize(9000, 5625).icon("common/kestrova.svg");
   lstTop.Click = [this] { lstTop_Click(); };
   Option1.Click = [this] { Option1_Click(); };
   Option2.Click = [this] { Option2_Click(); };
@@ -100,11 +100,11 @@ void Calc3::Option2_Click() { insertMaterialStep(); }
 void Calc3::HScroll1_Change() { Text10.setText(wholeText(HScroll1.value())); }
 
 void Calc3::Text9_KeyPress(int KeyAscii) {
-  if (KeyAscii == 13) inchToMm(Text9, Text4, "#0.0000");
+  if (KeyAscii == keys::kEnter) inchToMm(Text9, Text4, "#0.0000");
 }
 
 void Calc3::Text4_KeyPress(int KeyAscii) {
-  if (KeyAscii == 13) mmToInch(Text4, Text9, "#0.0000");
+  if (KeyAscii == keys::kEnter) mmToInch(Text4, Text9, "#0.0000");
 }
 
 // The spindle speed is worked from D - d; the feed per minute from the texts

@@ -1,8 +1,8 @@
 #include "trig/bolt_circle.h"
 
+#include "common/error_box.h"
 #include "core/files.h"
 #include "core/services.h"
-#include "shell/error_box.h"
 #include "trig/shop_failures.h"
 
 namespace kestrova {
@@ -20,7 +20,7 @@ Num five(Num v) { return lenient(format(v, kFive)); }
 }  // namespace
 
 Form18::Form18(App& app) : Form(app, "Form18") {
-  design().caption("Bolt Circle Calculator").clientSize(6270, 3690).icon("shell/kestrova.svg");
+  design().caption("Bolt Circle Calculator").clientSize(6270, 3690).icon("common/kestrova.svg");
   Command1.Click = [this] { Command1_Click(); };
   Command2.Click = [this] { Command2_Click(); };
   Command3.Click = [this] { Command3_Click(); };
@@ -128,7 +128,7 @@ void Form18::Text4_KeyPress(int KeyAscii) { formatOnEnter(Text4, KeyAscii); }
 void Form18::Text5_KeyPress(int KeyAscii) { formatOnEnter(Text5, KeyAscii); }
 
 void Form18::formatOnEnter(TextBox& field, int KeyAscii) {
-  if (KeyAscii == 13) field.setText(formatText(field.text(), kFive));
+  if (KeyAscii == keys::kEnter) field.setText(formatText(field.text(), kFive));
 }
 
 }  // namespace kestrova

@@ -1,11 +1,11 @@
 #include "trig/drill_tip.h"
 
-#include "shell/error_box.h"
+#include "common/error_box.h"
 
 namespace kestrova {
 
 Form4::Form4(App& app) : Form(app, "Form4") {
-  design().caption("Drill Tip Comp").clientSize(3930, 2460).backColor(colors::kGrey).icon("shell/kestrova.svg");
+  design().caption("Drill Tip Comp").clientSize(3930, 2460).backColor(colors::kGrey).icon("common/kestrova.svg");
   Command1.Click = [this] { Command1_Click(); };
   Text4.KeyPress = [this](int k) { Text4_KeyPress(k); };
 }
@@ -38,7 +38,7 @@ void Form4::Command1_Click() {
 }
 
 void Form4::Text4_KeyPress(int KeyAscii) {
-  if (KeyAscii == 13) Text4.setText("");
+  if (KeyAscii == keys::kEnter) Text4.setText("");
 }
 
 }  // namespace kestrova

@@ -1,6 +1,6 @@
 #include "trig/polygon.h"
 
-#include "shell/error_box.h"
+#include "common/error_box.h"
 #include "trig/shop_failures.h"
 
 namespace kestrova {
@@ -17,7 +17,7 @@ Form19::Form19(App& app) : Form(app, "Form19") {
       .caption("Polygon Calculator")
       .clientSize(7800, 3360)
       .backColor(colors::kGrey)
-      .icon("shell/kestrova.svg")
+      .icon("common/kestrova.svg")
       .picture("trig/polygon.svg");
   Command1.Click = [this] { Command1_Click(); };
   Command2.Click = [this] { Command2_Click(); };

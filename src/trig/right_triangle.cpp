@@ -3,14 +3,14 @@
 namespace kestrova {
 
 Form5::Form5(App& app) : Form(app, "Form5") {
-  design().caption("Right Triangle Solver").clientSize(5295, 3030).icon("shell/kestrova.svg");
+  design().caption("Right Triangle Solver").clientSize(5295, 3030).icon("common/kestrova.svg");
   Command1.Click = [this] { Command1_Click(); };
   Command2.Click = [this] { Command2_Click(); };
   Help.Click = [this] { Help_Click(); };
-  Text1.KeyPress = [this](int k) { Text1_KeyPress(k); };
-  Text2.KeyPress = [this](int k) { Text2_KeyPress(k); };
-  Text3.KeyPress = [this](int k) { Text3_KeyPress(k); };
-  Text6.KeyPress = [this](int k) { Text6_KeyPress(k); };
+  Text1.KeyPress = [this](int key) { Text1_KeyPress(key); };
+  Text2.KeyPress = [this](int key) { Text2_KeyPress(key); };
+  Text3.KeyPress = [this](int key) { Text3_KeyPress(key); };
+  Text6.KeyPress = [this](int key) { Text6_KeyPress(key); };
 }
 
 void Form5::Form_Load() { place(Placement::TopCentre); }
@@ -143,7 +143,7 @@ void Form5::Text2_KeyPress(int KeyAscii) { formatOnEnter(Text2, KeyAscii); }
 void Form5::Text3_KeyPress(int KeyAscii) { formatOnEnter(Text3, KeyAscii); }
 
 void Form5::Text6_KeyPress(int KeyAscii) {
-  if (KeyAscii == 13) Text6.setText("90");
+  if (KeyAscii == keys::kEnter) Text6.setText("90");
 }
 
 // The ending of a case: the check and the five-decimal format, in the
@@ -166,7 +166,7 @@ void Form5::formatFields() {
 }
 
 void Form5::formatOnEnter(TextBox& field, int KeyAscii) {
-  if (KeyAscii == 13) formatFiveDecimals(field);
+  if (KeyAscii == keys::kEnter) formatFiveDecimals(field);
 }
 
 }  // namespace kestrova

@@ -3,8 +3,8 @@
 // a result beyond the range of a double.
 #pragma once
 
+#include "common/error_box.h"
 #include "core/app.h"
-#include "shell/error_box.h"
 
 namespace kestrova {
 

@@ -1,12 +1,12 @@
 #include "trig/sine_plate.h"
 
-#include "shell/error_box.h"
+#include "common/error_box.h"
 #include "trig/shop_failures.h"
 
 namespace kestrova {
 
 Form20::Form20(App& app) : Form(app, "Form20") {
-  design().caption("Sine Plate").clientSize(5085, 2010).icon("shell/kestrova.svg");
+  design().caption("Sine Plate").clientSize(5085, 2010).icon("common/kestrova.svg");
   Command1.Click = [this] { Command1_Click(); };
   Command2.Click = [this] { Command2_Click(); };
 }

@@ -19,12 +19,12 @@
 #include <filesystem>
 #include <vector>
 
+#include "common/text_viewer.h"
 #include "core/app.h"
 #include "multiaxis/angle_head_window.h"
 #include "qt/look.h"
 #include "qt/qt_host.h"
 #include "shell/main_window.h"
-#include "shell/text_viewer.h"
 #include "trig/bolt_circle.h"
 
 namespace {

@@ -30,6 +30,7 @@ struct ConversionCase {
 class ConvertWindow {
  protected:
   ConvertWindow() { app.userAction([&] { app.show<Convert>(); }); }
+  ~ConvertWindow() { EXPECT_EQ(app.programError(), ""); }
 
   template <class T>
   T& control(const char* name) {

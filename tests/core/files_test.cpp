@@ -238,13 +238,15 @@ TEST_F(Files, AWriteThatDoesNotFitIsTakenBack) {
 }
 
 TEST(Cp1252, ConvertsTheProgramsOwnSigns) {
-  EXPECT_EQ(cp1252ToUtf8("\xB0\xB2\xB3\xAE"), "\u00B0\u00B2\u00B3\u00AE");
-  EXPECT_EQ(cp1252ToUtf8("\x80\x99"), "\u20AC\u2122");
-  EXPECT_EQ(utf8ToCp1252("\u00B0C \u20AC \u4E2D"), "\xB0" "C \x80 ?");
-  EXPECT_EQ(utf8ToCp1252("\xFF"), "?") << "a broken sequence becomes ?";
+  EXPECT_EQ(fromCp1252(0xB0), U'\u00B0');
+  EXPECT_EQ(fromCp1252(0xAE), U'\u00AE');
+  EXPECT_EQ(fromCp1252(0x80), U'\u20AC');
+  EXPECT_EQ(fromCp1252(0x99), U'\u2122');
+  EXPECT_EQ(toCp1252(U'\u00B2'), '\xB2');
+  EXPECT_EQ(toCp1252(U'\u20AC'), '\x80');
+  EXPECT_EQ(toCp1252(U'\u4E2D'), '?') << "a sign the set lacks becomes ?";
   for (int b = 0; b < 256; ++b) {
-    const std::string one(1, static_cast<char>(b));
-    EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(one)), one) << b;
+    EXPECT_EQ(toCp1252(fromCp1252(static_cast<unsigned char>(b))), static_cast<char>(b)) << b;
   }
 }
 

@@ -2,6 +2,9 @@
 // steps, unguarded handlers, single-instance and modal windows, placement.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -57,6 +60,8 @@ class Other : public Form {
 
 class Runtime : public ::testing::Test {
  protected:
+  void TearDown() override { EXPECT_EQ(app.programError(), ""); }
+
   Probe& probe() {
     app.userAction([&] { app.show<Probe>(); });
     return app.load<Probe>();
@@ -249,6 +254,63 @@ TEST_F(Runtime, TheProgramEndsWithItsLastWindowOrAtOnce) {
   EXPECT_EQ(after, 0);
   EXPECT_FALSE(app2.running());
   EXPECT_TRUE(app2.forms().empty());
+}
+
+// How a user action ends: a failing step and the program's end quietly, any
+// other exception (a programming error) reported on standard error and kept,
+// so the scenario runner and the tests fail on it. A failing step or a
+// programming error leaves the program going on.
+struct EndingCase {
+  const char* name;
+  std::function<void(App&)> handler;
+  const char* programError;  // also what standard error says
+  bool running;              // afterwards
+  friend std::ostream& operator<<(std::ostream& o, const EndingCase& c) { return o << c.name; }
+};
+
+class ActionEnding : public ::testing::TestWithParam<EndingCase> {};
+
+TEST_P(ActionEnding, OnlyAProgrammingErrorIsReportedAndKept) {
+  const EndingCase& c = GetParam();
+  scenario::HeadlessHost host;
+  App app(host);
+  app.userAction([&] { app.show<Probe>(); });
+  Probe& p = app.load<Probe>();
+  int after = 0;
+  p.Text1.Change = [&] { c.handler(app); };
+  ::testing::internal::CaptureStderr();
+  app.userAction([&] {
+    p.Text1.setText("x");  // the handler fails nested in the setting step
+    ++after;
+  });
+  const std::string reported = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(after, 0) << "the action ends where its handler fails";
+  EXPECT_EQ(app.programError(), c.programError);
+  EXPECT_EQ(reported, *c.programError ? std::string("kestrova99: program error: ") + c.programError + "\n" : "");
+  EXPECT_EQ(app.running(), c.running);
+  if (c.running) {
+    app.userAction([&] { p.Text2.setText("goes on"); });
+    EXPECT_EQ(p.Text2.text(), "goes on");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ActionEnding,
+    ::testing::Values(EndingCase{"StepFailure", [](App&) { fail(); }, "", true},
+                      EndingCase{"ProgramEnded", [](App& app) { app.end(); }, "", false},
+                      EndingCase{"ProgrammingError", [](App&) { throw std::logic_error("unknown display mask"); },
+                                 "unknown display mask", true}),
+    [](const ::testing::TestParamInfo<EndingCase>& param) { return std::string(param.param.name); });
+
+TEST(ProgramError, TheFirstIsKept) {
+  scenario::HeadlessHost host;
+  App app(host);
+  ::testing::internal::CaptureStderr();
+  app.userAction([] { throw std::runtime_error("first"); });
+  app.userAction([] { throw std::runtime_error("second"); });
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "kestrova99: program error: first\nkestrova99: program error: second\n");
+  EXPECT_EQ(app.programError(), "first");
 }
 
 TEST_F(Runtime, CheckBoxClickRunsOnEveryChangeOfValue) {

@@ -6,9 +6,13 @@
 #include <clocale>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
+
+#include "core/app.h"
 
 namespace kestrova {
 namespace {
@@ -198,6 +202,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, DisplayFormatOfText,
                                            FormatTextCase{"2.30278948257682E-06", "#0.00000", "0.00000"},
                                            FormatTextCase{"1E+15", "#0", "1000000000000000"}));
 
+TEST(DisplayMasks, EachShowsItsDecimals) {
+  const char* const shown[] = {"2", "1.5", "1.50", "1.500", "1.5000", "1.50000"};
+  ASSERT_EQ(std::size(kDisplayMasks), std::size(shown));
+  for (std::size_t k = 0; k < std::size(kDisplayMasks); ++k) {
+    EXPECT_EQ(format(1.5, kDisplayMasks[k]), shown[k]) << kDisplayMasks[k];
+    EXPECT_EQ(formatText("1.5", kDisplayMasks[k]), shown[k]) << kDisplayMasks[k];
+  }
+}
+
+// A mistyped mask is a programming error, not a failing step: no skip-on-
+// failure step swallows it, and it is found even where no number is formatted.
+TEST(DisplayMasks, AnUnknownMaskIsAProgrammingError) {
+  for (const char* mask : {"#0.000 ", "0.00", "#.00", "#0.000000", "", "#0,00", "##0.0"}) {
+    EXPECT_THROW(format(1, mask), std::invalid_argument) << "[" << mask << "]";
+    EXPECT_THROW(formatText("2.5", mask), std::invalid_argument) << "[" << mask << "]";
+    EXPECT_THROW(formatText("", mask), std::invalid_argument) << "[" << mask << "]";
+    EXPECT_THROW(formatText("abc", mask), std::invalid_argument) << "[" << mask << "]";
+    EXPECT_THROW(step([&] { (void)format(1, mask); }), std::invalid_argument) << "[" << mask << "]";
+  }
+}
+
 TEST(Comparisons, TextAgainstNumberReadsStrictly) {
   EXPECT_TRUE(strict("0") == 0);
   EXPECT_TRUE(strict(" 0.0 ") == 0);
@@ -206,13 +231,10 @@ TEST(Comparisons, TextAgainstNumberReadsStrictly) {
 
 TEST(InverseTrig, DerivedFormsAndTheirFailures) {
   EXPECT_EQ(numberText(derivedArcsin(0.5)), "0.523598775598299");
-  EXPECT_EQ(numberText(derivedArccos(0.5)), "1.0471975511966");
   EXPECT_EQ(derivedArcsin(0).value(), 0.0);
   EXPECT_THROW(derivedArcsin(1), StepFailure);
   EXPECT_THROW(derivedArcsin(-1), StepFailure);
   EXPECT_THROW(derivedArcsin(1.5), StepFailure);
-  EXPECT_THROW(derivedArccos(1), StepFailure);
-  EXPECT_THROW(derivedArccos(-1), StepFailure);
   EXPECT_EQ(numberText(atanOf(1, 1) * 180 / kPi15), "45");
   EXPECT_THROW(atanOf(1, 0), StepFailure);
 }
@@ -232,8 +254,8 @@ TEST(CheckedArithmetic, FailsInsteadOfInfinityOrNan) {
   EXPECT_THROW(Num(1e308) * 10, StepFailure);
   EXPECT_THROW(Num(-1e308) - 1e308, StepFailure);
   EXPECT_THROW(sqrt(Num(-1)), StepFailure);
-  EXPECT_THROW(Num(std::numeric_limits<double>::infinity()), StepFailure);
-  EXPECT_THROW(Num(std::nan("")), StepFailure);
+  EXPECT_THROW(Num{std::numeric_limits<double>::infinity()}, StepFailure);
+  EXPECT_THROW(Num{std::nan("")}, StepFailure);
   EXPECT_THROW(pow(Num(10), 400), StepFailure);
   // atan of a division by zero would be a finite 90 degrees in IEEE: it fails.
   EXPECT_THROW(atan(Num(1) / zero), StepFailure);
@@ -241,15 +263,19 @@ TEST(CheckedArithmetic, FailsInsteadOfInfinityOrNan) {
 }
 
 // Qt sets the locale from the environment; a decimal comma there must change
-// nothing.
+// nothing. The test needs the locale de_DE.UTF-8 (scripts/setup test
+// generates it): without it there is nothing to test.
 TEST(Locale, NumbersIgnoreTheProcessLocale) {
-  const char* set = std::setlocale(LC_ALL, "de_DE.UTF-8");
-  if (!set) set = std::setlocale(LC_NUMERIC, "C.UTF-8");
+  struct BackToC {
+    ~BackToC() { std::setlocale(LC_ALL, "C"); }
+  } backToC;
+  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the locale de_DE.UTF-8 is not installed";
+  ASSERT_STREQ(std::localeconv()->decimal_point, ",");
   EXPECT_EQ(numberText(2.5), "2.5");
   EXPECT_EQ(format(1234.5678, "#0.00"), "1234.57");
   EXPECT_EQ(lenient("2,5").value(), 2.0);
   EXPECT_EQ(strict("2.5").value(), 2.5);
-  std::setlocale(LC_ALL, "C");
+  EXPECT_EQ(strict("1,000.5").value(), 1000.5);
 }
 
 }  // namespace

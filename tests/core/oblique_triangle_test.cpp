@@ -34,7 +34,7 @@ constexpr double kHalfUnit = 0.5e-5;
 const char* const kFieldNames[6] = {"Side A", "Side B", "Side C", "Angle A", "Angle B", "Angle C"};
 
 // The given fields of each case, in the order the solver tries them.
-constexpr std::array<std::array<int, 3>, 19> kCaseOrder = {{
+constexpr std::array<std::array<std::size_t, 3>, 19> kCaseOrder = {{
     {0, 1, 2}, {0, 1, 5}, {0, 2, 4}, {1, 2, 3}, {0, 1, 3}, {0, 1, 4}, {1, 2, 4}, {1, 2, 5}, {0, 2, 3}, {0, 2, 5},
     {0, 3, 4}, {0, 4, 5}, {0, 3, 5}, {1, 3, 4}, {1, 4, 5}, {1, 3, 5}, {2, 3, 4}, {2, 4, 5}, {2, 3, 5},
 }};
@@ -57,7 +57,7 @@ enum class Kind { Acute, Right, Obtuse };
 
 struct TriangleSet {
   Kind kind;
-  int corner;  // where the right or obtuse angle lies: 0 A, 1 B, 2 C
+  std::size_t corner;  // where the right or obtuse angle lies: 0 A, 1 B, 2 C
   std::uint64_t seed;
   friend std::ostream& operator<<(std::ostream& o, const TriangleSet& s) {
     static const char* const kinds[] = {"acute", "right", "obtuse"};
@@ -77,7 +77,7 @@ struct Triangle {
 // The six typed texts, each after its field's name.
 std::string typedFields(const Triangle& t) {
   std::string out;
-  for (int i = 0; i < 6; ++i) out += std::string(i ? ", " : " ") + kFieldNames[i] + " " + t.texts[i];
+  for (std::size_t i = 0; i < 6; ++i) out += std::string(i ? ", " : " ") + kFieldNames[i] + " " + t.texts[i];
   return out;
 }
 
@@ -106,7 +106,7 @@ Triangle makeTriangle(const TriangleSet& set, std::mt19937_64& g, int index) {
   } else {
     const double wide = set.kind == Kind::Right ? 90 : uniform(g, 91, 180 - 2 * kSmallest);
     const double one = uniform(g, kSmallest, 180 - wide - kSmallest);
-    const int next = (set.corner + 1) % 3;
+    const std::size_t next = (set.corner + 1) % 3;
     angle[set.corner] = wide;
     angle[next] = one;
     angle[3 - set.corner - next] = 180 - wide - one;
@@ -114,7 +114,7 @@ Triangle makeTriangle(const TriangleSet& set, std::mt19937_64& g, int index) {
   const double longest = uniform(g, 1, 250);
   const double widest = std::max({angle[0], angle[1], angle[2]});
   Triangle t;
-  for (int i = 0; i < 3; ++i) {
+  for (std::size_t i = 0; i < 3; ++i) {
     t.texts[i] = typedText(longest * std::sin(angle[i] * kPi / 180) / std::sin(widest * kPi / 180));
     t.texts[3 + i] = typedText(angle[i]);
   }
@@ -144,10 +144,10 @@ std::vector<Triangle> exactRightTriangles() {
                                                               {"0.8", "1.5", "1.7"}}};
   std::vector<Triangle> out;
   for (const auto& p : triples) {
-    for (int corner = 0; corner < 3; ++corner) {
+    for (std::size_t corner = 0; corner < 3; ++corner) {
       Triangle t;
-      const int next = (corner + 1) % 3;
-      const int last = 3 - corner - next;
+      const std::size_t next = (corner + 1) % 3;
+      const std::size_t last = 3 - corner - next;
       t.texts[corner] = p[2];
       t.texts[next] = p[0];
       t.texts[last] = p[1];
@@ -168,7 +168,7 @@ class ObliqueSolver {
   ObliqueSolver() { app.userAction([&] { app.show<Form9>(); }); }
 
   Form9& window() { return app.load<Form9>(); }
-  TextBox& field(int i) {
+  TextBox& field(std::size_t i) {
     Form9& f = window();
     TextBox* fields[6] = {&f.Text1, &f.Text2, &f.Text3, &f.Text4, &f.Text5, &f.Text6};
     return *fields[i];
@@ -177,7 +177,7 @@ class ObliqueSolver {
   // Reset, the given fields typed key by key, then Calculate.
   void solve(const Triangle& t, unsigned given) {
     window().Command2.userClick();
-    for (int i = 0; i < 6; ++i) {
+    for (std::size_t i = 0; i < 6; ++i) {
       if (!(given >> i & 1)) continue;
       for (std::size_t k = 0; k < t.texts[i].size(); ++k) {
         field(i).userType(static_cast<unsigned char>(t.texts[i][k]), k == 0);
@@ -192,25 +192,25 @@ class ObliqueSolver {
   void expectOneTriangle(const Triangle& t, unsigned given, int caseNumber) {
     std::ostringstream what;
     what << t.name << "\n  case " << caseNumber << ", given:";
-    for (int i = 0; i < 6; ++i) {
+    for (std::size_t i = 0; i < 6; ++i) {
       if (given >> i & 1) what << " " << kFieldNames[i];
     }
     what << "\n  fields:";
-    for (int i = 0; i < 6; ++i) what << " [" << field(i).text() << "]";
+    for (std::size_t i = 0; i < 6; ++i) what << " [" << field(i).text() << "]";
     SCOPED_TRACE(what.str());
 
     ASSERT_TRUE(host.boxes.empty()) << "the invalid triangle box was shown";
     std::array<double, 6> v{};
-    for (int i = 0; i < 6; ++i) {
+    for (std::size_t i = 0; i < 6; ++i) {
       std::optional<double> x = shown(field(i).text());
       ASSERT_TRUE(x) << kFieldNames[i] << " shows no number";
       v[i] = *x;
     }
-    for (int i : kCaseOrder[caseNumber - 1]) {
+    for (std::size_t i : kCaseOrder[static_cast<std::size_t>(caseNumber - 1)]) {
       EXPECT_EQ(field(i).text(), format(strict(t.texts[i]), "#0.00000")) << kFieldNames[i] << " lost its typed value";
     }
     EXPECT_NEAR(v[3] + v[4] + v[5], 180, 3 * kHalfUnit + 1e-9) << "the angles do not sum to 180";
-    for (int k = 0; k < 3; ++k) {
+    for (std::size_t k = 0; k < 3; ++k) {
       // At corner k: side w faces the angle K between sides u and v.
       const double u = v[(k + 1) % 3], w = v[k], s = v[(k + 2) % 3];
       const double K = v[3 + k] * kPi / 180;

@@ -1,6 +1,6 @@
 // Finding the outside programs: the program search path only, never the
 // current folder, and the desktop's own editor and calculator for the two
-// Windows programs the main menu names.
+// Windows programs the main menu names, and its system information program.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,6 +53,18 @@ TEST_F(ProgramSearch, TheWindowsProgramsFallBackToTheDesktopsOwn) {
   EXPECT_EQ(locateProgram("NP-Plus.exe"), (root_ / "bin" / "mousepad").string());
   EXPECT_EQ(locateProgram("calc.exe"), (root_ / "bin" / "galculator").string());
   EXPECT_EQ(locateProgram("other.exe"), std::nullopt);
+}
+
+TEST_F(ProgramSearch, TheSystemInformationProgramIsTheDesktopsFirstOnThePath) {
+  path((root_ / "bin").string());
+  EXPECT_EQ(systemInformationProgram(), std::nullopt);
+  program(root_ / "bin" / "gnome-system-monitor");
+  EXPECT_EQ(systemInformationProgram(), (root_ / "bin" / "gnome-system-monitor").string());
+  program(root_ / "bin" / "hardinfo");
+  EXPECT_EQ(systemInformationProgram(), (root_ / "bin" / "hardinfo").string()) << "hardinfo comes first";
+  program(root_ / "work" / "hardinfo2");
+  path(".:" + (root_ / "bin").string());
+  EXPECT_EQ(systemInformationProgram(), (root_ / "bin" / "hardinfo").string()) << "never the current folder";
 }
 
 TEST_F(ProgramSearch, FullFileNamesMustBeExecutable) {

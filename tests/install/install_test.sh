@@ -88,6 +88,10 @@ fi
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$work/appstream.log" 2>&1 ||
   { fail "the metainfo does not validate"; cat "$work/appstream.log"; }
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "the desktop entry does not validate"
+# The release the metainfo describes is the version the About box shows.
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+grep -q '<release version="4.0.6"' "$metainfo" || fail "the metainfo's release is not 4.0.6"
+grep -q '<p>Version 4.0.6 of the shop calculators.</p>' "$metainfo" || fail "the metainfo's release notes do not say 4.0.6"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "install: the installed tree is complete"

@@ -12,10 +12,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/text_viewer.h"
 #include "multiaxis/angle_head_window.h"
 #include "qt/desktop.h"
 #include "shell/main_window.h"
-#include "shell/text_viewer.h"
 
 namespace kestrova::qt {
 namespace {

@@ -18,6 +18,8 @@ QApplication& application();
 class Desktop : public ::testing::Test {
  protected:
   void SetUp() override { application(); }
+  // A programming error in any handler the test ran fails the test.
+  void TearDown() override { EXPECT_EQ(app.programError(), ""); }
 
   // Saves a picture of the shown window as build/screenshots/NAME.png.
   void screenshot(const Form& form, const QString& name);

@@ -11,7 +11,7 @@
 #include "qt/desktop.h"
 #include "reference/reference_charts.h"
 #include "shell/main_window.h"
-#include "shell/text_viewer.h"
+#include "common/text_viewer.h"
 
 namespace kestrova::qt {
 namespace {
@@ -72,8 +72,8 @@ TEST_P(LockedTexts, TakeTheCaretAndKeyboardSelectionButNoTyping) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, LockedTexts, ::testing::ValuesIn(kLockedTexts),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
+                         [](const auto& test) {
+                           std::string name = test.param.name;
                            name[name.find('.')] = '_';
                            return name;
                          });

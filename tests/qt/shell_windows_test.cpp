@@ -9,12 +9,12 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "common/error_box.h"
+#include "common/text_viewer.h"
 #include "qt/desktop.h"
 #include "shell/about_box.h"
-#include "shell/error_box.h"
 #include "shell/main_window.h"
 #include "shell/notice_window.h"
-#include "shell/text_viewer.h"
 
 namespace kestrova::qt {
 namespace {

@@ -26,7 +26,10 @@ class ShopTrigWindows : public Desktop {
     QDir::setCurrent(folder.path());
     startProgram(app);
   }
-  void TearDown() override { QDir::setCurrent(previous); }
+  void TearDown() override {
+    QDir::setCurrent(previous);
+    Desktop::TearDown();
+  }
 
   template <class F>
   F& open(MenuItem& item) {

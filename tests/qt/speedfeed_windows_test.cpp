@@ -9,10 +9,10 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "common/text_viewer.h"
 #include "qt/desktop.h"
 #include "runner/fresh_folder.h"
 #include "shell/main_window.h"
-#include "shell/text_viewer.h"
 #include "speedfeed/default_library.h"
 #include "speedfeed/material_database.h"
 #include "speedfeed/milling_drilling.h"
@@ -139,7 +139,8 @@ TEST_F(SpeedFeedDesktop, MaterialListsHaveNoHorizontalScrollBar) {
   scenario::FreshFolder::put("material.ini", defaultLibraryFile());
   const std::pair<const char*, const char*> lists[] = {
       {"Mill", "Calc1"}, {"Tapping", "Calc2"}, {"Turning", "Calc3"}, {"MaterialData", "Material"}};
-  for (auto [item, window] : lists) {
+  for (auto [menuItem, window] : lists) {
+    const char* item = menuItem;
     app.userAction([&] { app.load<Form1>().userMenu(*app.load<Form1>().findMenu(item)); });
     Form* f = app.find(window);
     ASSERT_NE(f, nullptr) << window;

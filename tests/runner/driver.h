@@ -15,6 +15,9 @@
 
 namespace kestrova::scenario {
 
+// The colour as the design writes it, "&H00C0C0C0&".
+std::string colorText(Color c);
+
 // What a check reads of a control or menu item.
 enum class Reading { Value, Caption, Enabled, Visible, Bold, BackColor, Count, Item };
 

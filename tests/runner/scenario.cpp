@@ -14,6 +14,13 @@
 #include "runner/driver.h"
 
 namespace kestrova::scenario {
+
+std::string colorText(Color c) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "&H%08X&", static_cast<unsigned>(c));
+  return buf;
+}
+
 namespace {
 
 const std::set<std::string> kBlockCommands = {"file", "expect-file", "expect-clipboard", "expect-printed",
@@ -80,7 +87,8 @@ bool splitWords(const std::string& s, Line& line, std::string& error) {
 // Windows-1252 bytes shown readably in a failure message.
 std::string shown(const std::string& t) {
   std::string out = "\"";
-  for (unsigned char c : t) {
+  for (char byte : t) {
+    const auto c = static_cast<unsigned char>(byte);
     if (c == '\r') {
       out += "\\r";
     } else if (c == '\n') {
@@ -141,6 +149,7 @@ class Runner {
   std::string run() {
     try {
       driver_.start();
+      if (!app_.programError().empty()) return "program error: " + app_.programError();
       runWhile([] { return true; });
     } catch (const Stop& s) {
       return s.message;
@@ -163,6 +172,7 @@ class Runner {
       }
       current_ = &lines_[next_++];
       execute(*current_);
+      if (!app_.programError().empty()) failLine("program error: " + app_.programError());
     }
   }
 

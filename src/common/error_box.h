@@ -11,7 +11,7 @@ class Error : public Form {
   void Form_Load() override;
   void Command1_Click();
 
-  Image& Image1 = image("Image1").at(360, 360, 480, 480).picture("shell/error.png");
+  Image& Image1 = image("Image1").at(360, 360, 480, 480).picture("common/error.png");
   Label& Label1 = label("Label1")
                       .at(960, 480, 2295, 255)
                       .caption("Missing or Invalid Value")

@@ -1,4 +1,4 @@
-#include "shell/error_box.h"
+#include "common/error_box.h"
 
 namespace kestrova {
 
@@ -7,7 +7,7 @@ Error::Error(App& app) : Form(app, "Error") {
       .caption("Error")
       .clientSize(4050, 1770)
       .minButton(false)
-      .icon("shell/kestrova.png")
+      .icon("common/kestrova.png")
       .okBox(Command1);
   Command1.Click = [this] { Command1_Click(); };
 }

@@ -1,11 +1,11 @@
-#include "shell/text_viewer.h"
+#include "common/text_viewer.h"
 
 #include "core/services.h"
 
 namespace kestrova {
 
 Form13::Form13(App& app) : Form(app, "Form13") {
-  design().caption("Speed/Feed Data File").clientSize(8535, 6390).minButton(false).icon("shell/kestrova.png");
+  design().caption("Speed/Feed Data File").clientSize(8535, 6390).minButton(false).icon("common/kestrova.png");
   Clip.Click = [this] { Clip_Click(); };
   Printv.Click = [this] { Printv_Click(); };
   CloseSFD.Click = [this] { CloseSFD_Click(); };
