@@ -475,7 +475,9 @@ void FormWindow::syncItem(Item& item) {
     if (w->geometry() != g) w->setGeometry(g);
   }
   if (w->isHidden() == c.visible()) w->setVisible(c.visible());
-  if (w->isEnabled() != c.enabled()) w->setEnabled(c.enabled());
+  // The control's own setting: a control disabled inside a disabled frame
+  // stays disabled when the frame is enabled again.
+  if (w->isEnabledTo(w->parentWidget()) != c.enabled()) w->setEnabled(c.enabled());
   const QFont f = qt::font(c.font());
   // Set explicitly, so that a container's own font never reaches its controls.
   if (!w->testAttribute(Qt::WA_SetFont) || w->font() != f) w->setFont(f);
@@ -765,6 +767,28 @@ void FormWindow::takeSelection(Item& item) {
   }
 }
 
+void FormWindow::giveSelection(Item& item) {
+  if (item.control->kind() != Kind::TextBox) return;
+  auto& tb = static_cast<TextBox&>(*item.control);
+  if (!tb.caretPlaced()) return;
+  const bool was = syncing_;
+  syncing_ = true;
+  if (auto* line = dynamic_cast<QLineEdit*>(item.widget); line && line->text() == toQString(tb.text())) {
+    if (tb.selLength() > 0) {
+      line->setSelection(static_cast<int>(tb.selStart()), static_cast<int>(tb.selLength()));
+    } else {
+      line->setCursorPosition(static_cast<int>(tb.selStart()));
+    }
+  } else if (auto* edit = dynamic_cast<QPlainTextEdit*>(item.widget);
+             edit && edit->toPlainText() == fromCrLf(tb.text())) {
+    QTextCursor cursor = edit->textCursor();
+    cursor.setPosition(widgetPosition(tb.text(), tb.selStart()));
+    cursor.setPosition(widgetPosition(tb.text(), tb.selStart() + tb.selLength()), QTextCursor::KeepAnchor);
+    edit->setTextCursor(cursor);
+  }
+  syncing_ = was;
+}
+
 // A key press on a control's widget goes the window's one road for keys:
 // Tab moves the focus, a field takes its character from the window (the
 // widget then shows the field's text), a button is pressed. Keys that make
@@ -789,7 +813,9 @@ bool FormWindow::handleKey(Item& item, QKeyEvent* e) {
   }
   if (code < 0) return false;
   takeSelection(item);
-  return form_->userKey(*item.control, code);
+  const bool taken = form_->userKey(*item.control, code);
+  if (taken && form_) giveSelection(item);
+  return taken;
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {

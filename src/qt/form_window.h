@@ -68,6 +68,9 @@ class FormWindow : public QWidget {
   // The caret and selection of a field's widget, handed to the field before
   // a key reaches it.
   void takeSelection(Item& item);
+  // And back: after a key the field took, the widget shows the field's caret
+  // and selection (also when the key left its text as it was).
+  void giveSelection(Item& item);
   // Gives the focused control's widget the desktop's focus.
   void syncFocus();
 
