@@ -232,6 +232,15 @@ class LineFieldView : public ViewOf<QLineEdit> {
     }
   }
 
+  void giveSelection() override {
+    if (!tb_.caretPlaced() || w()->text() != toQString(tb_.text())) return;
+    if (tb_.selLength() > 0) {
+      w()->setSelection(static_cast<int>(tb_.selStart()), static_cast<int>(tb_.selLength()));
+    } else {
+      w()->setCursorPosition(static_cast<int>(tb_.selStart()));
+    }
+  }
+
  protected:
   void copy() override {
     QLineEdit* e = w();
@@ -287,6 +296,15 @@ class TextFieldView : public ViewOf<QPlainTextEdit> {
   }
 
   void catchUp() override { copyText(); }
+
+  void giveSelection() override {
+    // The widget shows the field's text once its last copy has caught up.
+    if (!tb_.caretPlaced() || unsure_ || shown_ != tb_.text()) return;
+    QTextCursor cursor = w()->textCursor();
+    cursor.setPosition(widgetPosition(shown_, tb_.selStart()));
+    cursor.setPosition(widgetPosition(shown_, tb_.selStart() + tb_.selLength()), QTextCursor::KeepAnchor);
+    w()->setTextCursor(cursor);
+  }
 
  protected:
   void copy() override {

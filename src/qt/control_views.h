@@ -43,6 +43,9 @@ class ControlView {
   virtual QPoint contentOffset() const { return {}; }
   // Hands the widget's caret and selection to the control (fields).
   virtual void takeSelection() {}
+  // And back: after a key the field took, the widget shows the field's caret
+  // and selection (also when the key left its text as it was).
+  virtual void giveSelection() {}
 
  protected:
   // Whether the user's actions reach the form: the window still has it and

@@ -337,7 +337,15 @@ bool FormWindow::handleKey(ControlView& view, QKeyEvent* e) {
   }
   if (code < 0) return false;
   view.takeSelection();
-  return form_->userKey(view.control(), code);
+  const bool taken = form_->userKey(view.control(), code);
+  if (taken && form_) {
+    // Set without echo, as a sync sets it.
+    const bool was = syncing_;
+    syncing_ = true;
+    view.giveSelection();
+    syncing_ = was;
+  }
+  return taken;
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -80,7 +80,13 @@ void QtHost::showForm(Form& form, bool modal) { window(form)->present(modal); }
 
 void QtHost::runModal(Form& form) {
   refresh();
-  if (FormWindow* w = windowOf(form)) w->waitUntilClosed();
+  FormWindow* w = windowOf(form);
+  if (!w) return;
+  if (modalLoop) {
+    modalLoop(form);
+  } else {
+    w->waitUntilClosed();
+  }
 }
 
 void QtHost::formClosed(Form& form) {
@@ -174,7 +180,13 @@ void QtHost::messageBox(const Text& text) {
   box.setWindowTitle(toQString(kAppTitle));
   box.setText(toQString(text));
   box.setStandardButtons(QMessageBox::Ok);
-  box.exec();
+  if (messageBoxLoop) {
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    messageBoxLoop(box);
+  } else {
+    box.exec();
+  }
 }
 
 void QtHost::startProgram(const std::string& name) {

@@ -2,12 +2,15 @@
 // message box and outside programs.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "core/host.h"
 #include "qt/form_window.h"
+
+class QMessageBox;
 
 namespace kestrova::qt {
 
@@ -42,6 +45,14 @@ class QtHost : public Host {
 
   // The window that shows a form, if it is shown (for tests).
   FormWindow* windowOf(const Form& form) const;
+
+  // Set by whatever drives the windows in place of a user (the scenario
+  // runner): called for a shown modal window, in place of the nested event
+  // loop, until it has closed; and for a shown message box, in place of its
+  // own loop, until its "OK" has been pressed. Unset, the program waits for
+  // the user as always.
+  std::function<void(Form&)> modalLoop;
+  std::function<void(QMessageBox&)> messageBoxLoop;
 
  private:
   FormWindow* window(Form& form);

@@ -78,6 +78,20 @@ TEST_F(Renderer, OptionButtonsFollowTheModelIncludingNoneOn) {
   EXPECT_EQ(p.clicks1, 0) << "the model's own settings are not echoed back as clicks";
 }
 
+TEST_F(Renderer, AControlDisabledInADisabledFrameStaysDisabledWhenTheFrameIsEnabled) {
+  Probe& p = show();
+  auto* one = widget<QRadioButton>(p, p.Option1);
+  ASSERT_NE(one, nullptr);
+  app.userAction([&] {
+    p.Frame1.setEnabled(false);
+    p.Option1.setEnabled(false);
+  });
+  EXPECT_FALSE(one->isEnabled());
+  app.userAction([&] { p.Frame1.setEnabled(true); });
+  EXPECT_FALSE(one->isEnabled());
+  EXPECT_TRUE(widget<QRadioButton>(p, p.Option2)->isEnabled());
+}
+
 TEST_F(Renderer, ScrollBarAndListReachTheModelOnce) {
   Probe& p = show();
   auto* bar = widget<QScrollBar>(p, p.HScroll1);
@@ -147,6 +161,24 @@ TEST_F(Renderer, TypingInAFieldGoesThroughTheWindowAtTheCaret) {
   EXPECT_EQ(p.Text1.text(), "zax");
   EXPECT_EQ(field->text(), "zax");
   EXPECT_EQ(field->cursorPosition(), 1);
+}
+
+// A key typed over a selection that leaves the text as it was still moves
+// the caret past it: "1" over a selected "1", then "2", gives "12".
+TEST_F(Renderer, TheCaretMovesOnWhenAKeyLeavesTheTextAsItWas) {
+  Probe& p = show();
+  auto* field = widget<QLineEdit>(p, p.Text1);
+  ASSERT_NE(field, nullptr);
+  QTest::mouseClick(field, Qt::LeftButton);
+  QTest::keyClick(field, Qt::Key_1);
+  QTest::keyClick(field, Qt::Key_Home);
+  QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier);
+  QTest::keyClick(field, Qt::Key_1);
+  EXPECT_FALSE(field->hasSelectedText());
+  EXPECT_EQ(field->cursorPosition(), 1);
+  QTest::keyClick(field, Qt::Key_2);
+  EXPECT_EQ(p.Text1.text(), "12");
+  EXPECT_EQ(field->text(), "12");
 }
 
 // Tab moves the window's focus, and the desktop's with it; a mouse press

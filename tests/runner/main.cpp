@@ -1,6 +1,7 @@
-// kestrova-scenarios PATH...: runs every scenario file (.scn) under the given
-// files or folders, each with a fresh program in a fresh, empty current
-// folder; prints a line per failing scenario and the totals.
+// kestrova-scenarios [--desktop] PATH...: runs every scenario file (.scn)
+// under the given files or folders, each with a fresh program in a fresh,
+// empty current folder; prints a line per failing scenario and the totals.
+// With --desktop the scenarios run through the program's real Qt windows.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "runner/driver.h"
 #include "runner/fresh_folder.h"
 #include "runner/scenario.h"
 
@@ -15,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string runOne(const fs::path& file) {
+std::string runOne(const fs::path& file, bool desktop) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return "cannot read the file";
   std::ostringstream text;
@@ -25,16 +27,21 @@ std::string runOne(const fs::path& file) {
   if (!lines) return error;
 
   kestrova::scenario::FreshFolder folder;
-  std::string result = kestrova::scenario::runScenario(*lines);
-  return result;
+  auto driver = desktop ? kestrova::scenario::desktopDriver() : kestrova::scenario::headlessDriver();
+  return kestrova::scenario::runScenario(*lines, *driver);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  bool desktop = false;
   std::vector<fs::path> files;
   for (int i = 1; i < argc; ++i) {
     fs::path p = argv[i];
+    if (p == "--desktop") {
+      desktop = true;
+      continue;
+    }
     if (fs::is_directory(p)) {
       for (auto& e : fs::recursive_directory_iterator(p)) {
         if (e.is_regular_file() && e.path().extension() == ".scn") files.push_back(e.path());
@@ -46,10 +53,14 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (desktop && !kestrova::scenario::startDesktop(argc, argv)) {
+    std::cout << "--desktop is not available: this runner was built without Qt\n";
+    return 2;
+  }
   std::sort(files.begin(), files.end());
   int passed = 0, failed = 0;
   for (const fs::path& f : files) {
-    std::string result = runOne(fs::absolute(f));
+    std::string result = runOne(fs::absolute(f), desktop);
     if (result.empty()) {
       ++passed;
     } else {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -10,10 +11,16 @@
 
 #include "core/app.h"
 #include "core/files.h"
-#include "runner/headless_host.h"
-#include "shell/main_window.h"
+#include "runner/driver.h"
 
 namespace kestrova::scenario {
+
+std::string colorText(Color c) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "&H%08X&", static_cast<unsigned>(c));
+  return buf;
+}
+
 namespace {
 
 const std::set<std::string> kBlockCommands = {"file", "expect-file", "expect-clipboard", "expect-printed",
@@ -77,13 +84,6 @@ bool splitWords(const std::string& s, Line& line, std::string& error) {
   return true;
 }
 
-// The colour as the design writes it, "&H00C0C0C0&".
-std::string colorText(Color c) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "&H%08X&", static_cast<unsigned>(c));
-  return buf;
-}
-
 // Windows-1252 bytes shown readably in a failure message.
 std::string shown(const std::string& t) {
   std::string out = "\"";
@@ -119,6 +119,9 @@ std::string joined(const std::vector<std::string>& lines, bool eachEnded, bool l
   return out;
 }
 
+// Half a pixel, in twips.
+constexpr double kHalfPixel = 7.5;
+
 // Thrown to stop the scenario: a failed check, or the end of its lines while
 // a modal window still waits. Not a failure of the program's own kinds, so no
 // handler catches it.
@@ -128,13 +131,24 @@ struct Stop {
 
 class Runner {
  public:
-  explicit Runner(const std::vector<Line>& lines) : lines_(lines), app_(host_) {
-    host_.modalLoop = [this](Form& form) { runWhile([&] { return form.isOpen() && app_.running(); }); };
+  Runner(const std::vector<Line>& lines, Driver& driver)
+      : lines_(lines), driver_(driver), app_(driver.app()), stand_(driver.stand()) {
+    driver_.modalLoop = [this](Form& form) {
+      if (stopped_) return;
+      try {
+        runWhile([&] { return form.isOpen() && app_.running(); });
+      } catch (Stop& s) {
+        if (driver_.stopsByThrowing()) throw;
+        // The desktop's own event handlers lie below: the stop waits until
+        // they have returned.
+        stopped_ = std::move(s);
+      }
+    };
   }
 
   std::string run() {
     try {
-      startProgram(app_);
+      driver_.start();
       if (!app_.programError().empty()) return "program error: " + app_.programError();
       runWhile([] { return true; });
     } catch (const Stop& s) {
@@ -150,6 +164,7 @@ class Runner {
   template <class F>
   void runWhile(F more) {
     while (more()) {
+      if (stopped_) throw *stopped_;
       if (next_ >= lines_.size()) {
         // A modal window is still waiting at the end of the scenario.
         if (app_.topModal()) throw Stop{};
@@ -270,6 +285,8 @@ class Runner {
     Control& c = control(f, parts[1]);
     if (!c.effectivelyVisible()) failLine(target + " is hidden");
     if (!c.shownAndUsable()) failLine(target + " is disabled");
+    const std::string why = driver_.unreachable(c);
+    if (!why.empty()) failLine(target + ": " + why);
     return c;
   }
 
@@ -279,10 +296,13 @@ class Runner {
     return static_cast<T&>(c);
   }
 
-  void beginAction() {
-    host_.boxes.clear();
-    host_.started.clear();
-    host_.printedSinceAction = false;
+  // After an action: the desktop settles, and what it showed meanwhile
+  // agrees with the model.
+  void endAction() {
+    if (stopped_) throw *stopped_;
+    driver_.settle();
+    const std::string differs = driver_.takeDisagreement();
+    if (!differs.empty()) failLine(differs);
   }
 
   void check(bool ok, const std::string& expected, const std::string& seen) {
@@ -291,6 +311,20 @@ class Runner {
 
   void checkText(const std::string& what, const std::string& expected, const std::string& seen) {
     if (expected != seen) failLine(what + ": expected " + shown(expected) + ", saw " + shown(seen));
+  }
+
+  // A check of what the model holds, where the desktop, when there is one,
+  // shows the same.
+  void checkShown(const std::string& what, const std::string& expected, const std::string& model,
+                  const std::optional<Text>& desktop) {
+    if (desktop && *desktop != model) {
+      failLine(what + ": the desktop shows " + shown(*desktop) + ", the window model holds " + shown(model));
+    }
+    checkText(what, expected, model);
+  }
+  void checkShown(const std::string& what, const std::string& expected, bool model,
+                  const std::optional<Text>& desktop) {
+    checkShown(what, expected, std::string(model ? "1" : "0"), desktop);
   }
 
   std::string readFile(const std::string& name, bool& exists) {
@@ -305,13 +339,16 @@ class Runner {
   }
 
   void execute(const Line& l);
+  void action(const Line& l);
   void expect(const Line& l);
 
   const std::vector<Line>& lines_;
-  HeadlessHost host_;
-  App app_;
+  Driver& driver_;
+  App& app_;
+  StandIns& stand_;
   std::size_t next_ = 0;
   const Line* current_ = nullptr;
+  std::optional<Stop> stopped_;
 };
 
 void Runner::execute(const Line& l) {
@@ -339,89 +376,84 @@ void Runner::execute(const Line& l) {
   } else if (cmd == "disk-full") {
     limitDisk(arg(1) == "off" ? std::nullopt : std::optional<std::uintmax_t>(number(1)));
   } else if (cmd == "program") {
-    host_.programs.insert(arg(1));
+    stand_.programs.insert(arg(1));
   } else if (cmd == "registry") {
-    host_.registry[{arg(1), arg(2)}] = arg(3);
+    stand_.registry[{arg(1), arg(2)}] = arg(3);
   } else if (cmd.rfind("expect", 0) == 0) {
     expect(l);
   } else {
     // Actions.
     if (!app_.running()) failLine("the program has ended");
-    beginAction();
-    if (cmd == "menu") {
-      auto parts = split(arg(1));
-      Form& f = usableForm(parts.size() == 2 ? parts[0] : "Form1");
-      const std::string& item = parts.back();
-      MenuItem* m = f.findMenu(item);
-      if (!m) failLine("window " + f.name() + " has no menu item " + item);
-      for (MenuItem* p = m; p; p = p->parent) {
-        if (!p->enabled || !p->visible) failLine("menu item " + p->name + " is disabled or hidden");
-      }
-      f.userMenu(*m);
-    } else if (cmd == "type") {
-      auto& tb = as<TextBox>(actionControl(arg(1)), Kind::TextBox, "a field");
-      tb.form().userFocus(tb);
-      const std::string& t = arg(2);
-      if (t.empty()) {
-        tb.userEdit("");
-      } else {
-        for (std::size_t i = 0; i < t.size(); ++i) {
-          if (!tb.form().isOpen()) failLine("the window closed while typing");
-          tb.userType(static_cast<unsigned char>(t[i]), i == 0);
-        }
-      }
-    } else if (cmd == "key") {
-      Control& c = actionControl(arg(1));
-      bool shift = false;
-      const int code = keyCode(2, shift);
-      c.form().userKey(c, code, shift);
-    } else if (cmd == "press") {
-      Form& f = usableForm(arg(1));
-      bool shift = false;
-      const int code = keyCode(2, shift);
-      if (!f.focused()) failLine("no control of " + f.name() + " has the focus");
-      f.userKey(code, shift);
-    } else if (cmd == "move") {
-      Form& f = usableForm(arg(1));
-      f.userMove(real(2), real(3));
-    } else if (cmd == "click") {
-      Control& c = actionControl(arg(1));
-      c.userClick();
-    } else if (cmd == "select") {
-      auto& lb = as<ListBox>(actionControl(arg(1)), Kind::ListBox, "a list");
-      int index = -1;
-      if (quoted(2)) {
-        for (int i = 0; i < lb.listCount() && index < 0; ++i) {
-          if (lb.list(i) == arg(2)) index = i;
-        }
-        if (index < 0) failLine("the list has no item " + shown(arg(2)));
-      } else {
-        index = number(2);
-        if (index < 0 || index >= lb.listCount()) failLine("the list has no item " + arg(2));
-      }
-      lb.userSelect(index);
-    } else if (cmd == "scroll") {
-      as<HScrollBar>(actionControl(arg(1)), Kind::HScrollBar, "a scroll bar").userScroll(number(2));
-    } else if (cmd == "tab") {
-      Control& c = actionControl(arg(1));
-      const int k = number(2);
-      if (c.kind() == Kind::TabStrip) {
-        static_cast<TabStrip&>(c).userSelect(k);
-      } else if (c.kind() == Kind::TabbedDialog) {
-        static_cast<TabbedDialog&>(c).userSelect(k - 1);
-      } else {
-        failLine(arg(1) + " has no tabs");
-      }
-    } else if (cmd == "close") {
-      Form& f = usableForm(arg(1));
-      if (CommandButton* ok = f.okBoxButton()) {
-        ok->userClick();
-      } else {
-        f.userClose();
-      }
-    } else {
-      failLine("unknown command " + cmd);
+    stand_.beginAction();
+    action(l);
+    endAction();
+  }
+}
+
+void Runner::action(const Line& l) {
+  const std::string& cmd = l.words[0];
+  if (cmd == "menu") {
+    auto parts = split(arg(1));
+    Form& f = usableForm(parts.size() == 2 ? parts[0] : "Form1");
+    const std::string& item = parts.back();
+    MenuItem* m = f.findMenu(item);
+    if (!m) failLine("window " + f.name() + " has no menu item " + item);
+    for (MenuItem* p = m; p; p = p->parent) {
+      if (!p->enabled || !p->visible) failLine("menu item " + p->name + " is disabled or hidden");
     }
+    driver_.menu(f, *m);
+  } else if (cmd == "type") {
+    auto& tb = as<TextBox>(actionControl(arg(1)), Kind::TextBox, "a field");
+    const std::string& t = arg(2);
+    driver_.selectAll(tb);
+    if (t.empty()) {
+      driver_.deleteAll(tb);
+    } else {
+      for (std::size_t i = 0; i < t.size(); ++i) {
+        if (!tb.form().isOpen()) failLine("the window closed while typing");
+        driver_.typeKey(tb, static_cast<unsigned char>(t[i]), i == 0);
+      }
+    }
+  } else if (cmd == "key") {
+    Control& c = actionControl(arg(1));
+    bool shift = false;
+    const int code = keyCode(2, shift);
+    driver_.key(c, code, shift);
+  } else if (cmd == "press") {
+    Form& f = usableForm(arg(1));
+    bool shift = false;
+    const int code = keyCode(2, shift);
+    if (!f.focused()) failLine("no control of " + f.name() + " has the focus");
+    driver_.press(f, code, shift);
+  } else if (cmd == "move") {
+    Form& f = usableForm(arg(1));
+    driver_.move(f, real(2), real(3));
+  } else if (cmd == "click") {
+    driver_.click(actionControl(arg(1)));
+  } else if (cmd == "select") {
+    auto& lb = as<ListBox>(actionControl(arg(1)), Kind::ListBox, "a list");
+    int index = -1;
+    if (quoted(2)) {
+      for (int i = 0; i < lb.listCount() && index < 0; ++i) {
+        if (lb.list(i) == arg(2)) index = i;
+      }
+      if (index < 0) failLine("the list has no item " + shown(arg(2)));
+    } else {
+      index = number(2);
+      if (index < 0 || index >= lb.listCount()) failLine("the list has no item " + arg(2));
+    }
+    driver_.select(lb, index);
+  } else if (cmd == "scroll") {
+    driver_.scroll(as<HScrollBar>(actionControl(arg(1)), Kind::HScrollBar, "a scroll bar"), number(2));
+  } else if (cmd == "tab") {
+    Control& c = actionControl(arg(1));
+    const int k = number(2);
+    if (c.kind() != Kind::TabStrip && c.kind() != Kind::TabbedDialog) failLine(arg(1) + " has no tabs");
+    driver_.tab(c, k);
+  } else if (cmd == "close") {
+    driver_.close(usableForm(arg(1)));
+  } else {
+    failLine("unknown command " + cmd);
   }
 }
 
@@ -432,17 +464,23 @@ void Runner::expect(const Line& l) {
     if (parts.size() < 2) failLine("expected WINDOW.CONTROL: " + arg(1));
     Form& f = openForm(parts[0]);
     if (parts.size() == 2 && parts[1] == "caption" && !findControl(f, "caption")) {
-      checkText(arg(1), arg(2), f.caption());
+      checkShown(arg(1), arg(2), f.caption(), driver_.shownCaption(f));
       return;
     }
     if (parts.size() == 2 && parts[1] == "position" && !findControl(f, "position")) {
       const double x = real(2), y = real(3);
+      if (auto frame = driver_.shownPosition(f)) {
+        // The desktop places a window on whole pixels.
+        const bool near = std::abs(frame->width - x) <= kHalfPixel && std::abs(frame->height - y) <= kHalfPixel;
+        check(near, "the frame of " + f.name() + " at " + numberText(x) + " " + numberText(y),
+              "it at " + numberText(frame->width) + " " + numberText(frame->height) + " on the desktop");
+      }
       check(f.left() == x && f.top() == y, "position " + numberText(x) + " " + numberText(y),
             numberText(f.left()) + " " + numberText(f.top()));
       return;
     }
     if (parts.size() == 2 && parts[1] == "taskbar" && !findControl(f, "taskbar")) {
-      checkText(arg(1), arg(2), f.showInTaskbar() ? "1" : "0");
+      checkShown(arg(1), arg(2), f.showInTaskbar(), driver_.shownTaskbar(f));
       return;
     }
     Control* c = findControl(f, parts[1]);
@@ -450,39 +488,39 @@ void Runner::expect(const Line& l) {
       MenuItem* m = f.findMenu(parts[1]);
       if (!m) failLine("window " + f.name() + " has no control or menu item " + parts[1]);
       if (parts.size() == 2) {
-        checkText(arg(1), arg(2), m->caption);
+        checkShown(arg(1), arg(2), m->caption, driver_.shownMenu(f, *m, Reading::Caption));
       } else if (parts[2] == "enabled") {
-        checkText(arg(1), arg(2), m->enabled ? "1" : "0");
+        checkShown(arg(1), arg(2), m->enabled, driver_.shownMenu(f, *m, Reading::Enabled));
       } else if (parts[2] == "visible") {
-        checkText(arg(1), arg(2), m->visible ? "1" : "0");
+        checkShown(arg(1), arg(2), m->visible, driver_.shownMenu(f, *m, Reading::Visible));
       } else {
         failLine("unknown property " + parts[2]);
       }
       return;
     }
     if (parts.size() == 2) {
-      checkText(arg(1), arg(2), c->valueText());
+      checkShown(arg(1), arg(2), c->valueText(), driver_.shown(*c, Reading::Value));
       return;
     }
     const std::string& prop = parts[2];
     if (prop == "caption") {
-      checkText(arg(1), arg(2), c->caption());
+      checkShown(arg(1), arg(2), c->caption(), driver_.shown(*c, Reading::Caption));
     } else if (prop == "enabled") {
-      checkText(arg(1), arg(2), c->enabled() ? "1" : "0");
+      checkShown(arg(1), arg(2), c->enabled(), driver_.shown(*c, Reading::Enabled));
     } else if (prop == "visible") {
-      checkText(arg(1), arg(2), c->visible() ? "1" : "0");
+      checkShown(arg(1), arg(2), c->visible(), driver_.shown(*c, Reading::Visible));
     } else if (prop == "bold") {
-      checkText(arg(1), arg(2), c->font().bold ? "1" : "0");
+      checkShown(arg(1), arg(2), c->font().bold, driver_.shown(*c, Reading::Bold));
     } else if (prop == "backcolor") {
-      checkText(arg(1), arg(2), colorText(c->backColor()));
+      checkShown(arg(1), arg(2), colorText(c->backColor()), driver_.shown(*c, Reading::BackColor));
     } else if (prop == "count") {
       auto& lb = as<ListBox>(*c, Kind::ListBox, "a list");
-      check(lb.listCount() == number(2), arg(2) + " items", std::to_string(lb.listCount()));
+      checkShown(arg(1), arg(2), std::to_string(lb.listCount()), driver_.shown(*c, Reading::Count));
     } else if (prop == "item") {
       auto& lb = as<ListBox>(*c, Kind::ListBox, "a list");
       const int k = number(2);
       if (k < 0 || k >= lb.listCount()) failLine("the list has no item " + arg(2));
-      checkText(arg(1) + " item " + arg(2), arg(3), lb.list(k));
+      checkShown(arg(1) + " item " + arg(2), arg(3), lb.list(k), driver_.shown(*c, Reading::Item, k));
     } else {
       failLine("unknown property " + prop);
     }
@@ -492,22 +530,38 @@ void Runner::expect(const Line& l) {
     Form& f = openForm(parts[0]);
     Control& c = control(f, parts[1]);
     const Control* has = f.focused();
-    check(has == &c, "the focus on " + arg(1), has ? f.name() + "." + has->fullName() : "no control focused");
+    const std::string model = has ? f.name() + "." + has->fullName() : "no control focused";
+    if (auto desktop = driver_.shownFocus(f); desktop && *desktop != model) {
+      failLine("the focus: the desktop has it on " + *desktop + ", the window model on " + model);
+    }
+    check(has == &c, "the focus on " + arg(1), model);
   } else if (cmd == "expect-on-screen") {
     Form& f = openForm(arg(1));
-    const Size screen = host_.screenSize();
+    const Size screen = app_.host().screenSize();
     const bool on = f.left() >= 0 && f.top() >= 0 && f.left() + f.outerWidth() <= screen.width &&
                     f.top() + f.outerHeight() <= screen.height;
     check(on, arg(1) + " on the screen of " + numberText(screen.width) + " x " + numberText(screen.height),
           "its frame at " + numberText(f.left()) + ", " + numberText(f.top()) + " size " +
               numberText(f.outerWidth()) + " x " + numberText(f.outerHeight()));
+    const std::string offScreen = driver_.offScreen(f);
+    if (!offScreen.empty()) failLine(arg(1) + " on the screen: " + offScreen);
   } else if (cmd == "expect-text") {
     auto parts = split(arg(1));
     if (parts.size() != 2) failLine("expected WINDOW.CONTROL: " + arg(1));
     Control& c = control(openForm(parts[0]), parts[1]);
-    checkText(arg(1), joined(l.block, false), c.valueText());
+    checkShown(arg(1), joined(l.block, false), c.valueText(), driver_.shown(c, Reading::Value));
   } else if (cmd == "expect-open" || cmd == "expect-closed" || cmd == "expect-modal") {
     Form* f = app_.running() ? app_.find(arg(1)) : nullptr;
+    const std::optional<bool> open = driver_.shownOpen(arg(1));
+    if (open && *open != (f != nullptr)) {
+      failLine("window " + arg(1) + ": the desktop shows it " + (*open ? "open" : "closed") +
+               ", the window model has it " + (f ? "open" : "closed"));
+    }
+    const std::optional<bool> modal = driver_.shownModal(arg(1));
+    if (cmd == "expect-modal" && f && modal && *modal != app_.isModal(*f)) {
+      failLine("window " + arg(1) + ": the desktop shows it " + (*modal ? "modal" : "modeless") +
+               ", the window model has it " + (app_.isModal(*f) ? "modal" : "modeless"));
+    }
     if (cmd == "expect-closed") {
       check(!f, arg(1) + " closed", "it open");
     } else if (cmd == "expect-open") {
@@ -516,18 +570,18 @@ void Runner::expect(const Line& l) {
       check(f && app_.isModal(*f), arg(1) + " open and modal", f ? "it modeless" : "it closed");
     }
   } else if (cmd == "expect-box") {
-    for (const ShownBox& b : host_.boxes) {
+    for (const ShownBox& b : stand_.boxes) {
       if (b.caption == arg(1) && b.text == arg(2)) return;
     }
     std::string seen;
-    for (const ShownBox& b : host_.boxes) seen += " [" + shown(b.caption) + " " + shown(b.text) + "]";
+    for (const ShownBox& b : stand_.boxes) seen += " [" + shown(b.caption) + " " + shown(b.text) + "]";
     failLine("expected the box " + shown(arg(1)) + " " + shown(arg(2)) + ", saw" +
              (seen.empty() ? " none" : seen));
   } else if (cmd == "expect-no-box") {
-    check(host_.boxes.empty(), "no box", std::to_string(host_.boxes.size()) + " (first " +
-                                             (host_.boxes.empty() ? "" : shown(host_.boxes[0].text)) + ")");
+    check(stand_.boxes.empty(), "no box", std::to_string(stand_.boxes.size()) + " (first " +
+                                             (stand_.boxes.empty() ? "" : shown(stand_.boxes[0].text)) + ")");
   } else if (cmd == "expect-box-count") {
-    check(static_cast<int>(host_.boxes.size()) == number(1), arg(1) + " boxes", std::to_string(host_.boxes.size()));
+    check(static_cast<int>(stand_.boxes.size()) == number(1), arg(1) + " boxes", std::to_string(stand_.boxes.size()));
   } else if (cmd == "expect-file") {
     const bool noeol = l.words.size() > 2 && l.words[2] == "noeol";
     bool exists = false;
@@ -550,24 +604,24 @@ void Runner::expect(const Line& l) {
     readFile(arg(1), exists);
     check(!exists, "no file " + arg(1), "it exists");
   } else if (cmd == "expect-clipboard") {
-    checkText("clipboard", joined(l.block, false), host_.clipboard);
+    checkText("clipboard", joined(l.block, false), driver_.clipboard());
   } else if (cmd == "expect-printed") {
-    if (!host_.haveJob) failLine("expected a print job, nothing was printed");
-    checkText("printed", joined(l.block, false), host_.lastJob.stream);
+    if (!stand_.haveJob) failLine("expected a print job, nothing was printed");
+    checkText("printed", joined(l.block, false), stand_.lastJob.stream);
   } else if (cmd == "expect-printed-font") {
-    if (!host_.haveJob) failLine("expected a print job, nothing was printed");
-    checkText("printer font", arg(1), host_.lastJob.font);
-    check(host_.lastJob.size == std::stod(arg(2)), "size " + arg(2), numberText(host_.lastJob.size));
+    if (!stand_.haveJob) failLine("expected a print job, nothing was printed");
+    checkText("printer font", arg(1), stand_.lastJob.font);
+    check(stand_.lastJob.size == std::stod(arg(2)), "size " + arg(2), numberText(stand_.lastJob.size));
   } else if (cmd == "expect-not-printed") {
-    check(!host_.printedSinceAction, "nothing printed", "a print job");
+    check(!stand_.printedSinceAction, "nothing printed", "a print job");
   } else if (cmd == "expect-started") {
-    for (const std::string& p : host_.started) {
+    for (const std::string& p : stand_.started) {
       if (p == arg(1)) return;
     }
     failLine("expected " + arg(1) + " started, saw " +
-             (host_.started.empty() ? std::string("none") : host_.started.front()));
+             (stand_.started.empty() ? std::string("none") : stand_.started.front()));
   } else if (cmd == "expect-not-started") {
-    check(host_.started.empty(), "no program started", host_.started.empty() ? "" : host_.started.front());
+    check(stand_.started.empty(), "no program started", stand_.started.empty() ? "" : stand_.started.front());
   } else {
     failLine("unknown check " + cmd);
   }
@@ -619,8 +673,8 @@ std::optional<std::vector<Line>> parseScenario(const std::string& text, std::str
   return lines;
 }
 
-std::string runScenario(const std::vector<Line>& lines) {
-  Runner runner(lines);
+std::string runScenario(const std::vector<Line>& lines, Driver& driver) {
+  Runner runner(lines, driver);
   return runner.run();
 }
 

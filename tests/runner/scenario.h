@@ -9,6 +9,8 @@
 
 namespace kestrova::scenario {
 
+class Driver;
+
 struct Line {
   int number = 0;
   std::vector<std::string> words;  // the command and its arguments, unquoted
@@ -19,8 +21,9 @@ struct Line {
 // Reads a scenario file; on a format error returns nullopt and says why.
 std::optional<std::vector<Line>> parseScenario(const std::string& text, std::string& error);
 
-// Runs the scenario in the current folder, with a fresh program. Returns the
-// empty text when it passed, otherwise what failed ("line 12: ...").
-std::string runScenario(const std::vector<Line>& lines);
+// Runs the scenario in the current folder on the driver's fresh program.
+// Returns the empty text when it passed, otherwise what failed
+// ("line 12: ...").
+std::string runScenario(const std::vector<Line>& lines, Driver& driver);
 
 }  // namespace kestrova::scenario

@@ -1,0 +1,9 @@
+// The runner built without Qt has no desktop to drive.
+#include "runner/driver.h"
+
+namespace kestrova::scenario {
+
+bool startDesktop(int&, char**) { return false; }
+std::unique_ptr<Driver> desktopDriver() { return nullptr; }
+
+}  // namespace kestrova::scenario
