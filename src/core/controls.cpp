@@ -57,6 +57,7 @@ void TextBox::setText(const Text& t) {
   text_ = t;
   selStart_ = Text::npos;
   selLength_ = 0;
+  changed();
   fire(Change);
 }
 
@@ -65,8 +66,12 @@ std::size_t TextBox::selStart() const { return std::min(selStart_, text_.size())
 std::size_t TextBox::selLength() const { return std::min(selLength_, text_.size() - selStart()); }
 
 void TextBox::setSelection(std::size_t start, std::size_t length) {
-  selStart_ = std::min(start, text_.size());
-  selLength_ = std::min(length, text_.size() - selStart_);
+  start = std::min(start, text_.size());
+  length = std::min(length, text_.size() - start);
+  if (start == selStart_ && length == selLength_) return;
+  selStart_ = start;
+  selLength_ = length;
+  changed();
 }
 
 void TextBox::userKeyPress(int keyAscii) {
@@ -117,6 +122,7 @@ bool TextBox::userType(int keyAscii, bool replaceAll) {
       return;
     }
     text_ = t;
+    changed();
     setSelection(at, 0);
     fire(Change);
   });
@@ -132,17 +138,19 @@ OptionButton::OptionButton(Form& f, std::string name, int index)
 
 void OptionButton::setValue(bool on) {
   if (!on) {
-    value_ = false;
+    change(value_, false);
     return;
   }
   if (value_) return;
   for (auto& c : form().controls()) {
     if (c->kind() == Kind::OptionButton && c.get() != this && c->container() == container() &&
         c->page() == page()) {
-      static_cast<OptionButton&>(*c).value_ = false;
+      auto& other = static_cast<OptionButton&>(*c);
+      other.change(other.value_, false);
     }
   }
   value_ = true;
+  changed();
   fire(Click);
 }
 
@@ -159,6 +167,7 @@ void CheckBox::setValue(int v) {
   if (v < 0 || v > 1) fail();
   if (v == value_) return;
   value_ = v;
+  changed();
   fire(Click);
 }
 
@@ -176,17 +185,22 @@ ListBox::ListBox(Form& f, std::string name, int index) : Control(f, Kind::ListBo
   setForeColor(colors::kWindowText);
 }
 
-void ListBox::addItem(const Text& item) { items_.push_back(item); }
+void ListBox::addItem(const Text& item) {
+  items_.push_back(item);
+  changed();
+}
 
 void ListBox::clear() {
   items_.clear();
   listIndex_ = -1;
+  changed();
 }
 
 void ListBox::setListIndex(int i) {
   if (i < -1 || i >= listCount()) fail();
   if (i == listIndex_) return;
   listIndex_ = i;
+  changed();
   fire(Click);
 }
 
@@ -208,6 +222,7 @@ void HScrollBar::setValue(int v) {
   if (v < min_ || v > max_) fail();
   if (v == value_) return;
   value_ = v;
+  changed();
   fire(Change);
 }
 
@@ -231,6 +246,7 @@ void TabStrip::userSelect(int tab) {
     form().focusOn(*this);
     if (tab < 1 || tab > static_cast<int>(tabs_.size()) || tab == selected_) return;
     selected_ = tab;
+    changed();
     fire(Click);
   });
 }
@@ -243,6 +259,7 @@ void TabbedDialog::userSelect(int tab) {
     form().focusOn(*this);
     if (tab < 0 || tab >= static_cast<int>(tabs_.size()) || tab == tab_) return;
     tab_ = tab;
+    changed();
     fire(Click);
   });
 }

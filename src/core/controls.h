@@ -24,6 +24,7 @@ class Form;
 // Twips: 1440 to the inch, 15 to a pixel at 96 dots per inch.
 struct Rect {
   double left = 0, top = 0, width = 0, height = 0;
+  bool operator==(const Rect&) const = default;
 };
 
 struct Font {
@@ -32,6 +33,7 @@ struct Font {
   bool bold = false;
   bool italic = false;
   bool underline = false;
+  bool operator==(const Font&) const = default;
 };
 
 // Colours in the design's notation: &H00BBGGRR&, or a system colour
@@ -42,6 +44,7 @@ inline constexpr Color kButtonFace = 0x8000000F;
 inline constexpr Color kWindow = 0x80000005;
 inline constexpr Color kWindowText = 0x80000008;
 inline constexpr Color kButtonText = 0x80000012;
+inline constexpr Color kGreyText = 0x80000011;  // the text of a disabled control
 inline constexpr Color kGrey = 0x00C0C0C0;
 inline constexpr Color kDarkGrey = 0x00404040;
 inline constexpr Color kMidGrey = 0x00808080;
@@ -89,18 +92,18 @@ class Control {
   int page() const { return page_; }
 
   const Rect& geometry() const { return rect_; }
-  void setGeometry(const Rect& r) { rect_ = r; }
+  void setGeometry(const Rect& r) { change(rect_, r); }
   bool visible() const { return visible_; }
-  void setVisible(bool v) { visible_ = v; }
+  void setVisible(bool v) { change(visible_, v); }
   bool enabled() const { return enabled_; }
-  void setEnabled(bool v) { enabled_ = v; }
+  void setEnabled(bool v) { change(enabled_, v); }
   const Font& font() const { return font_; }
-  void setFont(const Font& f) { font_ = f; }
-  void setFontBold(bool b) { font_.bold = b; }
+  void setFont(const Font& f) { change(font_, f); }
+  void setFontBold(bool b) { change(font_.bold, b); }
   Color backColor() const { return backColor_; }
-  void setBackColor(Color c) { backColor_ = c; }
+  void setBackColor(Color c) { change(backColor_, c); }
   Color foreColor() const { return foreColor_; }
-  void setForeColor(Color c) { foreColor_ = c; }
+  void setForeColor(Color c) { change(foreColor_, c); }
   bool transparent() const { return transparent_; }
   Align alignment() const { return align_; }
   int tabIndex() const { return tabIndex_; }
@@ -108,7 +111,12 @@ class Control {
 
   // Captions of labels, buttons, option buttons, check boxes and frames.
   const Text& caption() const { return caption_; }
-  void setCaption(const Text& c) { caption_ = c; }
+  void setCaption(const Text& c) { change(caption_, c); }
+
+  // Moves on with every change of what the control shows (place, colours,
+  // font, caption, visibility, text, caret, items, selection, value...), so
+  // that a desktop copies into its widget only the controls that changed.
+  std::uint64_t revision() const { return revision_; }
 
   // Shown and usable: visible and enabled with every container, and on the
   // current page of a tabbed dialog.
@@ -129,6 +137,14 @@ class Control {
 
  protected:
   void fire(const Handler& h);
+  // What the control shows has changed.
+  void changed() { ++revision_; }
+  template <class T>
+  void change(T& property, const T& value) {
+    if (property == value) return;
+    property = value;
+    changed();
+  }
 
  private:
   template <class T>
@@ -152,6 +168,7 @@ class Control {
   int tabIndex_ = 0;
   bool tabStop_ = true;
   Text caption_;
+  std::uint64_t revision_ = 0;
 };
 
 class Label : public Control {
@@ -169,7 +186,7 @@ class TextBox : public Control {
   bool multiLine() const { return multiLine_; }
   bool verticalScrollBar() const { return vScroll_; }
   bool locked() const { return locked_; }
-  void setLocked(bool v) { locked_ = v; }
+  void setLocked(bool v) { change(locked_, v); }
   bool border() const { return border_; }
   Text valueText() const override { return text_; }
 
@@ -331,7 +348,8 @@ class Image : public Control {
   bool stretch_ = false;
 };
 
-// A straight line from (x1, y1) to (x2, y2), in twips, `width` pixels wide.
+// A straight line from (x1, y1) to (x2, y2), in twips, `width` pixels wide,
+// as its design draws it.
 class Line : public Control {
  public:
   Line(Form& f, std::string name, int index);

@@ -1,20 +1,25 @@
 // One generic renderer for every window of the program: builds real widgets
-// from a Form's design, pushes the Form's properties to them after every
-// action (without echoing them back as user events) and hands the user's
-// actions to the Form.
+// from a Form's design, one view per control (control_views.h), brings them
+// up to date with the Form after every action (without echoing that back as
+// user events) and hands the user's actions to the Form. The window itself
+// keeps the menus, the focus, its place and the road of keys.
 #pragma once
 
 #include <QPoint>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "core/form.h"
 
 class QEventLoop;
+class QKeyEvent;
 class QMenuBar;
 
 namespace kestrova::qt {
+
+class ControlView;
 
 class FormWindow : public QWidget {
  public:
@@ -36,7 +41,7 @@ class FormWindow : public QWidget {
   // window manager is told; elsewhere, what the window asked for.
   bool hasTaskbarButton() const;
 
-  // The widget that shows a control (for tests).
+  // The widget that shows a control, up to date (for tests).
   QWidget* widgetOf(const Control& control) const;
 
  protected:
@@ -47,37 +52,25 @@ class FormWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  struct Item {
-    Control* control;
-    QWidget* widget;
-    QWidget* content;  // the page area of a tabbed dialog
-    std::vector<QWidget*> pages;
-  };
+  friend class ControlView;
+
   void build();
   void placeFrame();
   void settlePlacement();
   void skipTaskbar();
   void buildMenus();
-  QWidget* create(Item& item, QWidget* parent);
-  void syncItem(Item& item);
   void syncMenus();
-  QWidget* parentFor(const Control& c) const;
-  QPoint offsetFor(const Control& c) const;
-  Item* itemOf(QObject* widget);
-  bool handleKey(Item& item, class QKeyEvent* event);
-  // The caret and selection of a field's widget, handed to the field before
-  // a key reaches it.
-  void takeSelection(Item& item);
-  // And back: after a key the field took, the widget shows the field's caret
-  // and selection (also when the key left its text as it was).
-  void giveSelection(Item& item);
+  ControlView* viewOf(const Control& control) const;
+  // The view whose widget (or a part of it) an event is for.
+  ControlView* viewAt(const QObject* object) const;
+  bool handleKey(ControlView& view, QKeyEvent* event);
   // Gives the focused control's widget the desktop's focus.
   void syncFocus();
 
   Form* form_;
   QWidget* client_ = nullptr;
   QMenuBar* menuBar_ = nullptr;
-  std::vector<Item> items_;
+  std::vector<std::unique_ptr<ControlView>> views_;
   std::vector<std::pair<MenuItem*, QAction*>> actions_;
   QEventLoop* loop_ = nullptr;
   bool syncing_ = false;

@@ -125,6 +125,17 @@ Text fromQString(const QString& text) {
   return out;
 }
 
+void setColors(QWidget* w, QPalette::ColorRole back, Color bc, QPalette::ColorRole fore, Color fc) {
+  QPalette p = w->palette();
+  QColor b = color(bc), f = color(fc);
+  if (p.color(back) == b && p.color(fore) == f) return;
+  p.setColor(back, b);
+  p.setColor(fore, f);
+  p.setColor(QPalette::Disabled, back, b);
+  p.setColor(QPalette::Disabled, fore, color(colors::kGreyText));
+  w->setPalette(p);
+}
+
 int px(double tw) { return static_cast<int>(tw * dotsPerInch() / 1440.0 + (tw >= 0 ? 0.5 : -0.5)); }
 
 double twips(int pixels) { return pixels * 1440.0 / dotsPerInch(); }

@@ -5,8 +5,10 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QPalette>
 #include <QPixmap>
 #include <QString>
+#include <QWidget>
 
 #include "core/controls.h"
 
@@ -21,6 +23,9 @@ int px(double twips);
 double twips(int pixels);
 
 QColor color(Color c);
+// A widget's background and text colours (the text of a disabled control
+// greyed); nothing changes when they are already set.
+void setColors(QWidget* w, QPalette::ColorRole back, Color bc, QPalette::ColorRole fore, Color fc);
 QFont font(const Font& f);
 
 // The default tab stops of a multi-line field, in pixels: every eight average

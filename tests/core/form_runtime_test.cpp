@@ -321,5 +321,70 @@ TEST_F(Runtime, CheckBoxClickRunsOnEveryChangeOfValue) {
   EXPECT_EQ(p.log, (std::vector<std::string>{"Check1_Click", "Check1_Click"}));
 }
 
+// What a control shows moves its revision on once per change, and a setting
+// to the value it has does not: a desktop copies a control into its widget
+// only when its revision has moved on.
+struct ShownChange {
+  const char* name;
+  Control& (*control)(Probe&);
+  void (*change)(Probe&);
+};
+
+void PrintTo(const ShownChange& c, std::ostream* os) { *os << c.name; }
+
+Control& text1(Probe& p) { return p.Text1; }
+Control& option1(Probe& p) { return p.Option1; }
+Control& option2(Probe& p) { return p.Option2; }
+Control& scroll1(Probe& p) { return p.HScroll1; }
+Control& check1(Probe& p) { return p.Check1; }
+
+const ShownChange kShownChanges[] = {
+    {"text", text1, [](Probe& p) { p.Text1.setText("other"); }},
+    {"caret", text1, [](Probe& p) { p.Text1.setSelection(2, 1); }},
+    {"caption", text1, [](Probe& p) { p.Text1.setCaption("c"); }},
+    {"place", text1, [](Probe& p) { p.Text1.setGeometry(Rect{1, 2, 3, 4}); }},
+    {"visibility", text1, [](Probe& p) { p.Text1.setVisible(false); }},
+    {"enabled", text1, [](Probe& p) { p.Text1.setEnabled(false); }},
+    {"font", text1, [](Probe& p) { p.Text1.setFont(Font{"Arial", 12}); }},
+    {"bold", text1, [](Probe& p) { p.Text1.setFontBold(true); }},
+    {"back colour", text1, [](Probe& p) { p.Text1.setBackColor(colors::kGrey); }},
+    {"fore colour", text1, [](Probe& p) { p.Text1.setForeColor(colors::kRed); }},
+    {"locked", text1, [](Probe& p) { p.Text1.setLocked(true); }},
+    {"option on", option2, [](Probe& p) { p.Option2.setValue(true); }},
+    {"option of the group turned off", option1, [](Probe& p) { p.Option2.setValue(true); }},
+    {"option off", option1, [](Probe& p) { p.Option1.setValue(false); }},
+    {"scroll bar value", scroll1, [](Probe& p) { p.HScroll1.setValue(5); }},
+    {"check box value", check1, [](Probe& p) { p.Check1.setValue(1); }},
+};
+
+class ShownChanges : public Runtime, public ::testing::WithParamInterface<ShownChange> {};
+
+TEST_P(ShownChanges, MoveTheRevisionOnOnlyWhenTheyChange) {
+  Probe& p = probe();
+  Control& c = GetParam().control(p);
+  const auto before = c.revision();
+  GetParam().change(p);
+  const auto after = c.revision();
+  EXPECT_GT(after, before);
+  GetParam().change(p);  // the same again
+  EXPECT_EQ(c.revision(), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShownProperty, ShownChanges, ::testing::ValuesIn(kShownChanges));
+
+// Changes that cannot be repeated to no effect.
+TEST_F(Runtime, TypingAndListChangesMoveTheRevisionOn) {
+  Probe& p = probe();
+  auto moves = [](Control& c, auto change) {
+    const auto before = c.revision();
+    change();
+    return c.revision() > before;
+  };
+  EXPECT_TRUE(moves(p.Text2, [&] { p.Text2.userType('x'); }));
+  EXPECT_TRUE(moves(p.List1, [&] { p.List1.addItem("Brass"); }));
+  EXPECT_TRUE(moves(p.List1, [&] { p.List1.setListIndex(0); }));
+  EXPECT_TRUE(moves(p.List1, [&] { p.List1.clear(); }));
+}
+
 }  // namespace
 }  // namespace kestrova

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -251,6 +252,85 @@ TEST_F(Renderer, ClosingByTheTitleBarClosesTheModelWindow) {
   w->close();
   EXPECT_EQ(app.find("Probe"), nullptr);
   EXPECT_TRUE(app.running()) << "the main window is still open";
+}
+
+// A window whose fields the user also edits in their widgets (a paste, say),
+// beside the keys that go through the window.
+class Fields : public Form {
+ public:
+  explicit Fields(App& app) : Form(app, "Fields") {
+    design().caption("Fields").clientSize(6000, 3000);
+    // The field keeps digits only.
+    Text1.Change = [this] {
+      Text digits;
+      for (char c : Text1.text()) {
+        if (c >= '0' && c <= '9') digits += c;
+      }
+      Text1.setText(digits);
+    };
+  }
+  TextBox& Text1 = textBox("Text1").at(120, 120, 3000, 300);
+  TextBox& Text2 = textBox("Text2").at(120, 600, 5000, 1800).multiLine();
+  TextBox& Text3 = textBox("Text3").at(120, 2500, 5000, 400).multiLine().hidden();
+};
+
+class FieldWidgets : public Desktop {
+ protected:
+  Fields& show() {
+    startProgram(app);
+    app.userAction([&] { app.show<Fields>(); });
+    return app.load<Fields>();
+  }
+};
+
+// A field's CR LF is the widget's one line break, and back; a key lands at
+// the caret the user put after a line break.
+TEST_F(FieldWidgets, AMultiLineFieldShowsOneBreakPerLineBreak) {
+  Fields& f = show();
+  auto* edit = widget<QPlainTextEdit>(f, f.Text2);
+  ASSERT_NE(edit, nullptr);
+  app.userAction([&] { f.Text2.setText("one\r\ntwo\rthree"); });
+  EXPECT_EQ(edit->toPlainText(), "one\ntwo\nthree");
+  QTextCursor cursor = edit->textCursor();
+  cursor.setPosition(5);  // after the "t" of "two"
+  edit->setTextCursor(cursor);
+  QTest::keyClick(edit, Qt::Key_X);
+  EXPECT_EQ(f.Text2.text(), "one\r\ntxwo\rthree");
+  EXPECT_EQ(edit->toPlainText(), "one\ntxwo\nthree");
+  EXPECT_EQ(edit->textCursor().position(), 6);
+  edit->moveCursor(QTextCursor::End);
+  edit->insertPlainText("\nend");
+  EXPECT_EQ(f.Text2.text(), "one\r\ntxwo\r\nthree\r\nend");
+}
+
+// A hidden field's text reaches its widget when the field is shown, or when
+// the widget is looked at.
+TEST_F(FieldWidgets, AHiddenFieldsWidgetCatchesUpWhenShownOrLookedAt) {
+  Fields& f = show();
+  app.userAction([&] { f.Text3.setText("kept\r\nout of sight"); });
+  auto* edit = widget<QPlainTextEdit>(f, f.Text3);
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->toPlainText(), "kept\nout of sight");
+  app.userAction([&] { f.Text3.setText("shown"); });
+  app.userAction([&] { f.Text3.setVisible(true); });
+  EXPECT_TRUE(edit->isVisible());
+  EXPECT_EQ(edit->toPlainText(), "shown");
+}
+
+// What the user puts in a widget by other means than keys reaches the field
+// once, and the widget then shows the field's text: the text its change
+// handler made of it, a character the program cannot hold as "?".
+TEST_F(FieldWidgets, AnEditInTheWidgetShowsTheFieldsOwnText) {
+  Fields& f = show();
+  auto* field = widget<QLineEdit>(f, f.Text1);
+  ASSERT_NE(field, nullptr);
+  field->insert("12a3");
+  EXPECT_EQ(f.Text1.text(), "123");
+  EXPECT_EQ(field->text(), "123");
+  auto* edit = widget<QPlainTextEdit>(f, f.Text2);
+  edit->insertPlainText(QString::fromUtf8("\u0142\u00B0"));
+  EXPECT_EQ(f.Text2.text(), "?\xB0");
+  EXPECT_EQ(edit->toPlainText(), QString::fromUtf8("?\u00B0"));
 }
 
 // The frame the placements count on: the menu bar height worked out before
