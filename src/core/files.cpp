@@ -52,6 +52,7 @@ int openRegular(const std::string& name, int flags, struct stat& st) {
   if (fd < 0) return -1;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
+    errno = EINVAL;  // there, but not a file the program reads or writes
     return -1;
   }
   return fd;
@@ -142,10 +143,30 @@ DataFile::DataFile(const std::string& name, OpenMode mode) : name_(name) {
     in_ = TextReader(std::move(*all));
     return;
   }
-  if (name.empty() || !mayWrite(name)) throw WriteFailure(name);
-  created_ = mode == OpenMode::Append && ::lstat(name.c_str(), &st) != 0;
-  fd_ = openRegular(name, O_WRONLY | O_CREAT | (mode == OpenMode::Rewrite ? O_TRUNC : O_APPEND), st);
+  if (name.empty()) throw WriteFailure(name);
+  // The file as it stands is opened first, and made only when it is missing,
+  // so that an append knows whether the file is its own to take back. The
+  // listings open their file once a pass, so an opening asks the system no
+  // more than it must.
+  const int append = mode == OpenMode::Append ? O_APPEND : 0;
+  bool made = false;
+  fd_ = openRegular(name, O_WRONLY | append, st);
+  if (fd_ < 0 && errno == ENOENT) {
+    fd_ = openRegular(name, O_WRONLY | O_CREAT | O_EXCL | append, st);
+    made = fd_ >= 0;
+    // A link to a missing file: the file it leads to is made.
+    if (fd_ < 0 && errno == EEXIST) fd_ = openRegular(name, O_WRONLY | O_CREAT | append, st);
+  }
   if (fd_ < 0) throw WriteFailure(name);
+  // A read-only file is never written, not even by a user whose rights would
+  // let him (as mayWrite rules); a file is emptied only once that is known.
+  const bool readOnly = !made && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+  if (readOnly || (mode == OpenMode::Rewrite && ::ftruncate(fd_, 0) != 0)) {
+    ::close(fd_);
+    fd_ = -1;
+    throw WriteFailure(name);
+  }
+  created_ = made && mode == OpenMode::Append;
   kept_ = mode == OpenMode::Rewrite ? 0 : static_cast<std::uintmax_t>(st.st_size);
 }
 
