@@ -14,12 +14,14 @@ namespace {
 constexpr const char* kDataFile = "Turn.SFD";
 
 // Upper edge of each band and its value; beyond the last edge, the last value.
+// clang-format off
 constexpr std::array<std::pair<double, double>, 25> kDepthOfPass{{
     {10, 0.0005}, {20, 0.001},  {30, 0.0015}, {40, 0.002},  {50, 0.003},  {75, 0.004},  {100, 0.005},
     {150, 0.0075}, {200, 0.01}, {250, 0.0125}, {300, 0.015}, {350, 0.016}, {400, 0.017}, {450, 0.018},
     {500, 0.019}, {550, 0.02},  {600, 0.021},  {650, 0.022}, {700, 0.023}, {750, 0.024}, {800, 0.025},
     {850, 0.026}, {900, 0.027}, {950, 0.028},  {1000, 0.029},
 }};
+// clang-format on
 constexpr double kDeepestPass = 0.03;
 
 constexpr std::array<std::pair<double, double>, 9> kFeedFactor{{

@@ -27,6 +27,7 @@ void Form9::Command1_Click() {
   // case; no later row is tried. Its steps run, then its ending, and the
   // click ends.
   using enum CaseEnding;
+  // clang-format off
   const Case cases[] = {
       // given                   steps           ending
       {{&Text1, &Text2, &Text3}, &Form9::case1,  CheckThenFormat},  // a, b, c
@@ -49,6 +50,7 @@ void Form9::Command1_Click() {
       {{&Text3, &Text5, &Text6}, &Form9::case18, CheckThenFormat},  // c, B, C
       {{&Text3, &Text4, &Text6}, &Form9::case19, CheckThenFormat},  // c, A, C
   };
+  // clang-format on
   for (const Case& c : cases) {
     if (test([&] { return casePicked(c.given); })) {
       (this->*c.steps)();

@@ -30,6 +30,7 @@ void Form5::Command1_Click() {
   // names one, is the case. Its steps run, then its ending, and the click
   // ends.
   using enum CaseEnding;
+  // clang-format off
   const Case cases[] = {
       // given                   empty    steps           ending
       {{&Text1, &Text2, &Text3}, nullptr, &Form5::case1,  CheckThenFormat},
@@ -43,6 +44,7 @@ void Form5::Command1_Click() {
       {{&Text3, &Text4},         nullptr, &Form5::case9,  CheckThenFormat},
       {{&Text3, &Text5},         nullptr, &Form5::case10, FormatThenCheck},
   };
+  // clang-format on
   for (const Case& c : cases) {
     if (test([&] { return casePicked(c.given, c.empty); })) {
       (this->*c.steps)();
