@@ -3,12 +3,7 @@
 namespace kestrova {
 
 Error::Error(App& app) : Form(app, "Error") {
-  design()
-      .caption("Error")
-      .clientSize(4050, 1770)
-      .minButton(false)
-      .icon("common/kestrova.png")
-      .okBox(Command1);
+  design().caption("Error").clientSize(4050, 1770).minButton(false).icon("common/kestrova.png").okBox(Command1);
   Command1.Click = [this] { Command1_Click(); };
 }
 

@@ -15,8 +15,7 @@ class Form13 : public Form {
   void Printv_Click();
   void CloseSFD_Click();
 
-  TextBox& Text1 =
-      textBox("Text1").at(0, 0, 8535, 6375).multiLine().vScrollBar().locked().font("Fixedsys", 9);
+  TextBox& Text1 = textBox("Text1").at(0, 0, 8535, 6375).multiLine().vScrollBar().locked().font("Fixedsys", 9);
 
   MenuItem& FileV = menu("FileV", "&File");
   MenuItem& Clip = menu("Clip", "C&opy", &FileV);

@@ -67,9 +67,7 @@ bool App::blocked(const Form& form) const {
   return &form != top && form.sequence_ < top->sequence_;
 }
 
-bool App::isModal(const Form& form) const {
-  return std::find(modal_.begin(), modal_.end(), &form) != modal_.end();
-}
+bool App::isModal(const Form& form) const { return std::find(modal_.begin(), modal_.end(), &form) != modal_.end(); }
 
 void App::unload(Form& form) {
   if (!form.open_) return;

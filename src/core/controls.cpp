@@ -10,16 +10,13 @@ namespace kestrova {
 Control::Control(Form& form, Kind kind, std::string name, int index)
     : form_(form), kind_(kind), name_(std::move(name)), index_(index) {}
 
-std::string Control::fullName() const {
-  return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")";
-}
+std::string Control::fullName() const { return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")"; }
 
 bool Control::effectivelyVisible() const {
   for (const Control* c = this; c; c = c->container_) {
     if (!c->visible_) return false;
     const Control* box = c->container_;
-    if (box && box->kind() == Kind::TabbedDialog &&
-        static_cast<const TabbedDialog*>(box)->tab() != c->page_) {
+    if (box && box->kind() == Kind::TabbedDialog && static_cast<const TabbedDialog*>(box)->tab() != c->page_) {
       return false;
     }
   }
@@ -132,7 +129,6 @@ bool TextBox::userType(int keyAscii, bool replaceAll) {
 CommandButton::CommandButton(Form& f, std::string name, int index)
     : Control(f, Kind::CommandButton, std::move(name), index) {}
 
-
 OptionButton::OptionButton(Form& f, std::string name, int index)
     : Control(f, Kind::OptionButton, std::move(name), index) {}
 
@@ -143,8 +139,7 @@ void OptionButton::setValue(bool on) {
   }
   if (value_) return;
   for (auto& c : form().controls()) {
-    if (c->kind() == Kind::OptionButton && c.get() != this && c->container() == container() &&
-        c->page() == page()) {
+    if (c->kind() == Kind::OptionButton && c.get() != this && c->container() == container() && c->page() == page()) {
       auto& other = static_cast<OptionButton&>(*c);
       other.change(other.value_, false);
     }
@@ -211,12 +206,9 @@ void ListBox::userSelect(int i) {
   });
 }
 
-Text ListBox::selectedText() const {
-  return listIndex_ < 0 ? Text() : items_[static_cast<std::size_t>(listIndex_)];
-}
+Text ListBox::selectedText() const { return listIndex_ < 0 ? Text() : items_[static_cast<std::size_t>(listIndex_)]; }
 
-HScrollBar::HScrollBar(Form& f, std::string name, int index)
-    : Control(f, Kind::HScrollBar, std::move(name), index) {}
+HScrollBar::HScrollBar(Form& f, std::string name, int index) : Control(f, Kind::HScrollBar, std::move(name), index) {}
 
 void HScrollBar::setValue(int v) {
   if (v < min_ || v > max_) fail();

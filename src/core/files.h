@@ -30,8 +30,8 @@ enum class OpenMode {
 // written as its number text set off by a blank on each side.
 class Item {
  public:
-  Item(const Text& t) : text_(t) {}         // NOLINT: items are written as a list
-  Item(const char* t) : text_(t) {}         // NOLINT
+  Item(const Text& t) : text_(t) {}                  // NOLINT: items are written as a list
+  Item(const char* t) : text_(t) {}                  // NOLINT
   Item(Num n) : text_(" " + numberText(n) + " ") {}  // NOLINT
   const Text& text() const { return text_; }
 

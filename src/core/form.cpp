@@ -59,15 +59,9 @@ void Form::place(Placement p) {
   Size screen = app_.host().screenSize();
   left_ = (screen.width - outerWidth()) / 2;
   switch (p) {
-    case Placement::TopCentre:
-      top_ = 10;
-      break;
-    case Placement::QuarterHeight:
-      top_ = (screen.height - outerHeight()) / 4;
-      break;
-    case Placement::ScreenCentre:
-      top_ = (screen.height - outerHeight()) / 2;
-      break;
+    case Placement::TopCentre: top_ = 10; break;
+    case Placement::QuarterHeight: top_ = (screen.height - outerHeight()) / 4; break;
+    case Placement::ScreenCentre: top_ = (screen.height - outerHeight()) / 2; break;
   }
 }
 
@@ -101,9 +95,7 @@ bool Form::focusKind(Kind k) {
   }
 }
 
-bool Form::canFocus(const Control& c) const {
-  return &c.form() == this && focusKind(c.kind()) && c.shownAndUsable();
-}
+bool Form::canFocus(const Control& c) const { return &c.form() == this && focusKind(c.kind()) && c.shownAndUsable(); }
 
 Control* Form::focused() const { return focus_ && canFocus(*focus_) ? focus_ : nullptr; }
 

@@ -195,18 +195,12 @@ class Form {
 
   Design<Label> label(std::string name, int index = -1) { return add<Label>(std::move(name), index); }
   Design<TextBox> textBox(std::string name, int index = -1) { return add<TextBox>(std::move(name), index); }
-  Design<CommandButton> button(std::string name, int index = -1) {
-    return add<CommandButton>(std::move(name), index);
-  }
-  Design<OptionButton> option(std::string name, int index = -1) {
-    return add<OptionButton>(std::move(name), index);
-  }
+  Design<CommandButton> button(std::string name, int index = -1) { return add<CommandButton>(std::move(name), index); }
+  Design<OptionButton> option(std::string name, int index = -1) { return add<OptionButton>(std::move(name), index); }
   Design<CheckBox> checkBox(std::string name, int index = -1) { return add<CheckBox>(std::move(name), index); }
   Design<Frame> frame(std::string name, int index = -1) { return add<Frame>(std::move(name), index); }
   Design<ListBox> listBox(std::string name, int index = -1) { return add<ListBox>(std::move(name), index); }
-  Design<HScrollBar> hScrollBar(std::string name, int index = -1) {
-    return add<HScrollBar>(std::move(name), index);
-  }
+  Design<HScrollBar> hScrollBar(std::string name, int index = -1) { return add<HScrollBar>(std::move(name), index); }
   Design<Image> image(std::string name, int index = -1) { return add<Image>(std::move(name), index); }
   Design<Line> line(std::string name, int index = -1) { return add<Line>(std::move(name), index); }
   Design<TabStrip> tabStrip(std::string name, int index = -1) { return add<TabStrip>(std::move(name), index); }

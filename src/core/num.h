@@ -47,14 +47,14 @@ class Num {
 };
 
 // The math functions the calculators use, checked like the operators.
-Num sqrt(Num x);           // fails for x < 0
+Num sqrt(Num x);  // fails for x < 0
 Num atan(Num x);
 Num sin(Num x);
 Num cos(Num x);
 Num tan(Num x);
 Num abs(Num x);
-Num pow(Num x, Num y);     // fails when the result is not a finite number
-Num floor(Num x);          // the largest whole number not above x
-Num trunc(Num x);          // the whole part, towards zero
+Num pow(Num x, Num y);  // fails when the result is not a finite number
+Num floor(Num x);       // the largest whole number not above x
+Num trunc(Num x);       // the whole part, towards zero
 
 }  // namespace kestrova

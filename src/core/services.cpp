@@ -11,9 +11,7 @@
 namespace kestrova {
 namespace {
 
-bool isExecutableFile(const std::string& path) {
-  return fileExists(path) && ::access(path.c_str(), X_OK) == 0;
-}
+bool isExecutableFile(const std::string& path) { return fileExists(path) && ::access(path.c_str(), X_OK) == 0; }
 
 std::optional<std::string> searchPath(const std::string& name) {
   const char* path = std::getenv("PATH");
@@ -35,10 +33,10 @@ std::optional<std::string> searchPath(const std::string& name) {
 
 // The desktop programs that stand in for the Windows ones, in order of
 // preference.
-const std::vector<std::string> kEditors = {"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad",
-                                           "xed", "pluma", "featherpad", "leafpad", "xedit"};
-const std::vector<std::string> kCalculators = {"gnome-calculator", "kcalc", "galculator", "mate-calc",
-                                               "qalculate-gtk", "xcalc"};
+const std::vector<std::string> kEditors = {"gnome-text-editor", "gedit",   "kate", "kwrite", "mousepad", "xed", "pluma",
+                                           "featherpad",        "leafpad", "xedit"};
+const std::vector<std::string> kCalculators = {"gnome-calculator", "kcalc",         "galculator",
+                                               "mate-calc",        "qalculate-gtk", "xcalc"};
 const std::vector<std::string> kSystemInformation = {"hardinfo2", "hardinfo", "kinfocenter", "gnome-system-monitor",
                                                      "mate-system-monitor"};
 

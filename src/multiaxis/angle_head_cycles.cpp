@@ -49,10 +49,22 @@ void Form30::Command3_Click() {
   if (isEmpty(Text20)) Text20.setText("0.1");
   if (isEmpty(Text21)) Text21.setText("0.1");
   CyclePress press;
-  if (Option3.value()) { press.firstLetter = "A"; press.secondLetter = "B"; }
-  if (Option4.value()) { press.firstLetter = "A"; press.secondLetter = "B"; }
-  if (Option12.value()) { press.firstLetter = "B"; press.secondLetter = "C"; }
-  if (Option13.value()) { press.firstLetter = "A"; press.secondLetter = "C"; }
+  if (Option3.value()) {
+    press.firstLetter = "A";
+    press.secondLetter = "B";
+  }
+  if (Option4.value()) {
+    press.firstLetter = "A";
+    press.secondLetter = "B";
+  }
+  if (Option12.value()) {
+    press.firstLetter = "B";
+    press.secondLetter = "C";
+  }
+  if (Option13.value()) {
+    press.firstLetter = "A";
+    press.secondLetter = "C";
+  }
   press.totalGauge = lenient(Text9) + lenient(Text16);
   press.vector = {lenient(Text4), lenient(Text5), lenient(Text6)};
   if (Option5.value() && Option10.value()) straightCycle(press, Cycle::Drill, Output::GCode);
@@ -146,8 +158,7 @@ Text Form30::gotoRecord(const PointTexts& p, const VectorTexts& vt) const {
 
 // The rapid move to the R-plane point that opens every listing: in G-code
 // with the two head angles.
-Text Form30::openingLine(const CyclePress& press, Output output, const PointTexts& r,
-                         const VectorTexts& vt) const {
+Text Form30::openingLine(const CyclePress& press, Output output, const PointTexts& r, const VectorTexts& vt) const {
   if (output == Output::GCode) return pointLine("G0", r) + " " + angleWords(press);
   return lines({"RAPID", gotoRecord(r, vt)});
 }
@@ -164,16 +175,16 @@ Text Form30::straightListing(const CyclePress& press, Cycle cycle, Output output
   }
   if (cycle == Cycle::Drill) return lines({open, fedratRecord(), gotoRecord(b, vt), "RAPID", gotoRecord(r, vt)});
   if (cycle == Cycle::Tap) {
-    return lines({open, fedratRecord(), gotoRecord(b, vt), fedratRecord(), "SPINDL/CCLW ", gotoRecord(r, vt),
-                  "SPINDL/CLW "});
+    return lines(
+        {open, fedratRecord(), gotoRecord(b, vt), fedratRecord(), "SPINDL/CCLW ", gotoRecord(r, vt), "SPINDL/CLW "});
   }
   return lines({open, fedratRecord(), gotoRecord(b, vt), fedratRecord(), gotoRecord(r, vt)});
 }
 
 // One peck: the feed to its peck point, for the deep hole cycle the full
 // retract to the R-plane point, and the move to its clearance point.
-Text Form30::nextPeckLines(Cycle cycle, Output output, const PointTexts& r, const PointTexts& p,
-                           const PointTexts& c, const VectorTexts& vt) const {
+Text Form30::nextPeckLines(Cycle cycle, Output output, const PointTexts& r, const PointTexts& p, const PointTexts& c,
+                           const VectorTexts& vt) const {
   if (output == Output::GCode) {
     if (cycle == Cycle::DeepHole) return lines({feedLine(p), pointLine("G0", r), pointLine("G0", c)});
     return lines({feedLine(p), pointLine("G0", c)});

@@ -54,8 +54,8 @@ Form30::Form30(App& app) : Form(app, "Form30") {
 // design too, so neither is ever shown; the cycle fields keep their texts.
 void Form30::Form_Load() {
   place(Placement::TopCentre);
-  for (TextBox* t : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10, &Text11,
-                     &Text12, &Text16, &Text17}) {
+  for (TextBox* t : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10, &Text11, &Text12,
+                     &Text16, &Text17}) {
     t->setText("");
   }
   for (TextBox* t : {&Text10, &Text11, &Text12, &Text7, &Text8}) t->setBackColor(colors::kGrey);
@@ -66,8 +66,8 @@ void Form30::Form_Load() {
 // "Reset" empties the cycle fields too; their design values come back only
 // with a new opening of the window.
 void Form30::Command4_Click() {
-  for (TextBox* t : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10, &Text11,
-                     &Text12, &Text16, &Text17, &Text19, &Text20, &Text21, &Text22}) {
+  for (TextBox* t : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10, &Text11, &Text12,
+                     &Text16, &Text17, &Text19, &Text20, &Text21, &Text22}) {
     t->setText("");
   }
   angleFieldColours();

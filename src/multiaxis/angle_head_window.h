@@ -57,8 +57,7 @@ class Form30 : public Form {
   TextBox& Text9 = textBox("Text9").in(Gauge).at(360, 240, 1095, 285).text("Text1");
 
   Frame& Frame8 = frame("Frame8").in(Calc).at(3960, 1080, 2175, 4095).caption("Canned Cycle Type");
-  OptionButton& Option5 =
-      option("Option5").in(Frame8).at(120, 360, 1935, 240).caption("Standard Drill - G81").on();
+  OptionButton& Option5 = option("Option5").in(Frame8).at(120, 360, 1935, 240).caption("Standard Drill - G81").on();
   OptionButton& Option6 = option("Option6").in(Frame8).at(120, 600, 1935, 240).caption("Chip Break - G73");
   OptionButton& Option7 = option("Option7").in(Frame8).at(120, 840, 1935, 240).caption("Deep Hole - G83");
   OptionButton& Option8 = option("Option8").in(Frame8).at(120, 1080, 1935, 240).caption("Tap - G84");
@@ -177,8 +176,8 @@ class Form30 : public Form {
   PointTexts bottomPoint(const PointTexts& r, const ToolVector& v, const char* mask) const;
   PointTexts peckPoint(const PointTexts& start, const ToolVector& v, const char* mask) const;
   PointTexts clearancePoint(const PointTexts& peck, const ToolVector& v, const char* mask) const;
-  Text straightListing(const CyclePress& press, Cycle cycle, Output output, const PointTexts& r,
-                       const PointTexts& b, const VectorTexts& vt) const;
+  Text straightListing(const CyclePress& press, Cycle cycle, Output output, const PointTexts& r, const PointTexts& b,
+                       const VectorTexts& vt) const;
   Text nextPeckLines(Cycle cycle, Output output, const PointTexts& r, const PointTexts& p, const PointTexts& c,
                      const VectorTexts& vt) const;
   Text openingLine(const CyclePress& press, Output output, const PointTexts& r, const VectorTexts& vt) const;

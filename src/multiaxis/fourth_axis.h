@@ -31,7 +31,8 @@ class Fourth : public Form {
       option("Option1").in(Frame3).at(60, 240, 2265, 255).caption("A- (About X - Parallel To)").tabIndex(105);
   OptionButton& Option2 =
       option("Option2").in(Frame3).at(60, 510, 2265, 255).caption("B- (About Y - Parallel To)").on().tabIndex(106);
-  CheckBox& Check1 = checkBox("Check1").in(Frame3).at(60, 780, 2265, 255).caption("Reversed Sign Required").tabIndex(107);
+  CheckBox& Check1 =
+      checkBox("Check1").in(Frame3).at(60, 780, 2265, 255).caption("Reversed Sign Required").tabIndex(107);
   Label& Label4 = label("Label4").in(Frame3).at(240, 1110, 255, 255).caption("B");
   TextBox& Text7 = textBox("Text7").in(Frame3).at(600, 1080, 1335, 285).text("0").tabIndex(104);
 
@@ -65,10 +66,11 @@ class Fourth : public Form {
   TextBox& Text9 = textBox("Text9")
                        .in(Frame5)
                        .at(60, 150, 4170, 900)
-                       .text("Rotary Axes use Polar Addressing.\r\n"
-                             "Global Origin/Part X0,Y0,Z0 is the Center of Rotation.\r\n"
-                             "All X,Y,Z CL-Coordinates are from the Global Origin.\r\n"
-                             "Clearance Plane is an Incremental Value.\r\n")
+                       .text(
+                           "Rotary Axes use Polar Addressing.\r\n"
+                           "Global Origin/Part X0,Y0,Z0 is the Center of Rotation.\r\n"
+                           "All X,Y,Z CL-Coordinates are from the Global Origin.\r\n"
+                           "Clearance Plane is an Incremental Value.\r\n")
                        .multiLine()
                        .locked()
                        .align(Align::Center)

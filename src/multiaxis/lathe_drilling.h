@@ -28,13 +28,20 @@ class Form22 : public Form {
                               .backColor(colors::kGrey)
                               .on()
                               .tabIndex(107);
-  OptionButton& Option2 =
-      option("Option2").in(Frame1).at(1620, 1005, 1275, 255).caption("Chip Break").backColor(colors::kGrey).tabIndex(108);
-  Label& Label1 = label("Label1").in(Frame1).at(240, 1470, 1455, 255).caption("Start Point in X").backColor(colors::kGrey);
+  OptionButton& Option2 = option("Option2")
+                              .in(Frame1)
+                              .at(1620, 1005, 1275, 255)
+                              .caption("Chip Break")
+                              .backColor(colors::kGrey)
+                              .tabIndex(108);
+  Label& Label1 =
+      label("Label1").in(Frame1).at(240, 1470, 1455, 255).caption("Start Point in X").backColor(colors::kGrey);
   TextBox& Text1 = textBox("Text1").in(Frame1).at(1740, 1440, 1155, 285).text("0.0").tabIndex(102);
-  Label& Label2 = label("Label2").in(Frame1).at(240, 1890, 1455, 255).caption("Start Point in Z").backColor(colors::kGrey);
+  Label& Label2 =
+      label("Label2").in(Frame1).at(240, 1890, 1455, 255).caption("Start Point in Z").backColor(colors::kGrey);
   TextBox& Text2 = textBox("Text2").in(Frame1).at(1740, 1860, 1155, 285).text("0.100").tabIndex(103);
-  Label& Label3 = label("Label3").in(Frame1).at(240, 2310, 1455, 255).caption("Chip Clearance").backColor(colors::kGrey);
+  Label& Label3 =
+      label("Label3").in(Frame1).at(240, 2310, 1455, 255).caption("Chip Clearance").backColor(colors::kGrey);
   TextBox& Text3 = textBox("Text3").in(Frame1).at(1740, 2280, 1155, 285).text("0.020").tabIndex(104);
   Label& Label4 = label("Label4").in(Frame1).at(240, 2730, 1455, 255).caption("Peck Amount").backColor(colors::kGrey);
   TextBox& Text4 = textBox("Text4").in(Frame1).at(1740, 2700, 1155, 285).text("0.100").tabIndex(105);

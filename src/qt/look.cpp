@@ -5,15 +5,15 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontMetricsF>
-#include <QPainter>
-#include <QPalette>
 #include <QIconEngine>
 #include <QImageReader>
-#include <QStyleOption>
+#include <QPainter>
+#include <QPalette>
 #include <QProxyStyle>
-#include <QStyleOptionGroupBox>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QStyleOption>
+#include <QStyleOptionGroupBox>
 #include <QSvgRenderer>
 #include <map>
 
@@ -34,20 +34,20 @@ double dotsPerInch() {
 // The system colours of the classic desktop, by their index.
 QColor systemColor(unsigned index) {
   switch (index) {
-    case 0x01: return QColor(0, 128, 128);      // desktop
-    case 0x02: return QColor(0, 0, 128);        // active caption
-    case 0x05: return QColor(255, 255, 255);    // window background
-    case 0x06: return QColor(0, 0, 0);          // window frame
-    case 0x08: return QColor(0, 0, 0);          // window text
-    case 0x09: return QColor(255, 255, 255);    // caption text
-    case 0x0D: return QColor(0, 0, 128);        // highlight
-    case 0x0E: return QColor(255, 255, 255);    // highlight text
-    case 0x0F: return QColor(192, 192, 192);    // button face
-    case 0x10: return QColor(128, 128, 128);    // button shadow
-    case 0x11: return QColor(128, 128, 128);    // grey text
-    case 0x12: return QColor(0, 0, 0);          // button text
-    case 0x14: return QColor(255, 255, 255);    // button highlight
-    case 0x18: return QColor(255, 255, 225);    // tooltip background
+    case 0x01: return QColor(0, 128, 128);    // desktop
+    case 0x02: return QColor(0, 0, 128);      // active caption
+    case 0x05: return QColor(255, 255, 255);  // window background
+    case 0x06: return QColor(0, 0, 0);        // window frame
+    case 0x08: return QColor(0, 0, 0);        // window text
+    case 0x09: return QColor(255, 255, 255);  // caption text
+    case 0x0D: return QColor(0, 0, 128);      // highlight
+    case 0x0E: return QColor(255, 255, 255);  // highlight text
+    case 0x0F: return QColor(192, 192, 192);  // button face
+    case 0x10: return QColor(128, 128, 128);  // button shadow
+    case 0x11: return QColor(128, 128, 128);  // grey text
+    case 0x12: return QColor(0, 0, 0);        // button text
+    case 0x14: return QColor(255, 255, 255);  // button highlight
+    case 0x18: return QColor(255, 255, 225);  // tooltip background
     default: return QColor(192, 192, 192);
   }
 }

@@ -2,14 +2,14 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QStyle>
-#include <QStyleOptionMenuItem>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 
 #include "core/app.h"
 #include "core/services.h"

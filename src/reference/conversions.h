@@ -28,9 +28,9 @@ struct Conversion {
 struct ConversionGroup {
   TextBox& input;
   TextBox& output;
-  const char* displayFormat;  // of the result and the input echo
-  Text optionClearText;       // what choosing an option leaves in both boxes
-  bool outputClickClears;     // a click into the output box clears both too
+  const char* displayFormat;            // of the result and the input echo
+  Text optionClearText;                 // what choosing an option leaves in both boxes
+  bool outputClickClears;               // a click into the output box clears both too
   std::vector<Conversion> conversions;  // in the order the key handler tests them
 };
 
@@ -90,12 +90,10 @@ class Convert : public Form {
   TextBox& Text14 = textBox("Text14").in(Frame5).at(300, 2400, 1575, 285).backColor(colors::kGrey);
   OptionButton& Option16 = option("Option16").in(Frame5).at(60, 240, 2085, 255).caption("lbs -> Kg").on();
   OptionButton& Option15 = option("Option15").in(Frame5).at(60, 495, 2085, 255).caption("Tons -> Metric Tons");
-  OptionButton& Option17 =
-      option("Option17").in(Frame5).at(60, 750, 2085, 255).caption("lbs-ft -> Newton Meters");
+  OptionButton& Option17 = option("Option17").in(Frame5).at(60, 750, 2085, 255).caption("lbs-ft -> Newton Meters");
   OptionButton& Option18 = option("Option18").in(Frame5).at(60, 1005, 2085, 255).caption("Kg -> lbs");
   OptionButton& Option19 = option("Option19").in(Frame5).at(60, 1260, 2085, 255).caption("Metric Tons -> Tons");
-  OptionButton& Option20 =
-      option("Option20").in(Frame5).at(60, 1515, 2085, 255).caption("Newton Meters -> lbs-ft");
+  OptionButton& Option20 = option("Option20").in(Frame5).at(60, 1515, 2085, 255).caption("Newton Meters -> lbs-ft");
 
   Frame& Frame6 = frame("Frame6").at(2400, 3120, 2055, 2055).caption("Volume").bold();
   TextBox& Text15 = textBox("Text15").in(Frame6).at(240, 1320, 1575, 285);

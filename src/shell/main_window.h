@@ -22,8 +22,8 @@ class Form1 : public Form {
                       .transparent()
                       .align(Align::Center)
                       .font("Haettenschweiler", 24);
-  Label& Label2 = label("Label2").at(6600, 1440, 615, 495).caption("from").backColor(colors::kGrey).font(
-      "Haettenschweiler", 21.75);
+  Label& Label2 =
+      label("Label2").at(6600, 1440, 615, 495).caption("from").backColor(colors::kGrey).font("Haettenschweiler", 21.75);
   Label& Label4 = label("Label4")
                       .at(4200, 2160, 5415, 495)
                       .caption("Harnwick CAD/CAM Systems")

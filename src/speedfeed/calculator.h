@@ -14,8 +14,7 @@ class SpeedFeedCalculator : public Form {
   using Form::Form;
 
   // A label beside its field, in the window's frame: grey, centred.
-  Design<Label> fieldLabel(Frame& frame, std::string name, double left, double top, double width,
-                           const Text& caption) {
+  Design<Label> fieldLabel(Frame& frame, std::string name, double left, double top, double width, const Text& caption) {
     return label(std::move(name))
         .in(frame)
         .at(left, top, width, 285)

@@ -146,14 +146,41 @@ void Calc2::Command6_Click() {
   const Text thread = Option3.value() ? "THREADS PER INCH= " + Text2.text() + kCrLf + "THREAD PITCH= " + Text3.text()
                                       : "METRIC PITCH= " + Text3.text() + " mm";
   postData(app(), kDataFile,
-           {"MATERIAL= ", lstTop.selectedText(), kCrLf,                              //
-            "SURFACE SPEED= ", Text4.text(), " SFM", kCrLf,                          //
-            "TAP MATERIAL= ", material, kCrLf,                                       //
-            "TAP DIAMETER= ", Text1.text(), " inches ", Text9.text(), " mm", kCrLf,  //
-            thread, kCrLf,                                                           //
-            "SPINDLE SPEED= ", Text5.text(), " RPM", kCrLf,                          //
-            "FEEDRATE= ", Text6.text(), " IPM", blanks(2), Text8.text(), " mmPM", blanks(2), Text7.text(),
-            " IPR", blanks(2), Text10.text(), " mmPR", kCrLf});
+           {"MATERIAL= ",
+            lstTop.selectedText(),
+            kCrLf,  //
+            "SURFACE SPEED= ",
+            Text4.text(),
+            " SFM",
+            kCrLf,  //
+            "TAP MATERIAL= ",
+            material,
+            kCrLf,  //
+            "TAP DIAMETER= ",
+            Text1.text(),
+            " inches ",
+            Text9.text(),
+            " mm",
+            kCrLf,  //
+            thread,
+            kCrLf,  //
+            "SPINDLE SPEED= ",
+            Text5.text(),
+            " RPM",
+            kCrLf,  //
+            "FEEDRATE= ",
+            Text6.text(),
+            " IPM",
+            blanks(2),
+            Text8.text(),
+            " mmPM",
+            blanks(2),
+            Text7.text(),
+            " IPR",
+            blanks(2),
+            Text10.text(),
+            " mmPR",
+            kCrLf});
 }
 
 void Calc2::Command7_Click() { createNew(app(), kDataFile); }

@@ -25,8 +25,15 @@ constexpr std::array<std::pair<double, double>, 25> kDepthOfPass{{
 constexpr double kDeepestPass = 0.03;
 
 constexpr std::array<std::pair<double, double>, 9> kFeedFactor{{
-    {0.015, 1.0}, {0.025, 0.9}, {0.035, 0.8}, {0.045, 0.7}, {0.055, 0.6},
-    {0.065, 0.5}, {0.075, 0.4}, {0.085, 0.3}, {0.095, 0.2},
+    {0.015, 1.0},
+    {0.025, 0.9},
+    {0.035, 0.8},
+    {0.045, 0.7},
+    {0.055, 0.6},
+    {0.065, 0.5},
+    {0.075, 0.4},
+    {0.085, 0.3},
+    {0.095, 0.2},
 }};
 constexpr double kDeepFeedFactor = 0.1;
 
@@ -128,9 +135,7 @@ void Calc3::Command2_Click() {
   }
 
   if (test([&] { return !isEmpty(Text9) && !isEmpty(Text10) && !isEmpty(Text11); })) {
-    step([&] {
-      Text12.setText(numberText(strict(Text10) * 12 / ((strict(Text9) - strict(Text11)) * kPi10)));
-    });
+    step([&] { Text12.setText(numberText(strict(Text10) * 12 / ((strict(Text9) - strict(Text11)) * kPi10))); });
   }
   step([&] { Text13.setText(numberText(lenient(Text11) * feedFactor(lenient(Text11)))); });
   step([&] { Text1.setText(numberText(strict(Text13) * strict(Text12))); });
@@ -149,14 +154,42 @@ void Calc3::Command5_Click() { viewData(app(), kDataFile, "Turning Speed/Feed Da
 void Calc3::Command6_Click() {
   const Text material = Option2.value() ? "HSS" : "CARBIDE";
   postData(app(), kDataFile,
-           {"MATERIAL= ", lstTop.selectedText(), kCrLf,                                          //
-            "SURFACE SPEED= ", Text10.text(), " SFM", kCrLf,                                     //
-            "INSERT MATERIAL= ", material, kCrLf,                                                //
-            "NOMINAL STOCK DIAMETER= ", Text9.text(), " inches ", Text4.text(), " mm ", kCrLf,  //
-            "DEPTH OF PASS= ", Text11.text(), kCrLf,                                             //
-            "SPINDLE SPEED= ", Text12.text(), " RPM", kCrLf,                                     //
-            "FEEDRATE= ", Text1.text(), " IPM", blanks(2), Text13.text(), " IPR", blanks(2),
-            Text3.text(), " mmPM", blanks(2), Text2.text(), " mmPR", kCrLf});
+           {"MATERIAL= ",
+            lstTop.selectedText(),
+            kCrLf,  //
+            "SURFACE SPEED= ",
+            Text10.text(),
+            " SFM",
+            kCrLf,  //
+            "INSERT MATERIAL= ",
+            material,
+            kCrLf,  //
+            "NOMINAL STOCK DIAMETER= ",
+            Text9.text(),
+            " inches ",
+            Text4.text(),
+            " mm ",
+            kCrLf,  //
+            "DEPTH OF PASS= ",
+            Text11.text(),
+            kCrLf,  //
+            "SPINDLE SPEED= ",
+            Text12.text(),
+            " RPM",
+            kCrLf,  //
+            "FEEDRATE= ",
+            Text1.text(),
+            " IPM",
+            blanks(2),
+            Text13.text(),
+            " IPR",
+            blanks(2),
+            Text3.text(),
+            " mmPM",
+            blanks(2),
+            Text2.text(),
+            " mmPR",
+            kCrLf});
 }
 
 void Calc3::Command7_Click() { createNew(app(), kDataFile); }

@@ -27,11 +27,8 @@ class Form18 : public Form {
                       .backColor(colors::kGrey)
                       .align(Align::Center);
   TextBox& Text1 = textBox("Text1").at(2160, 120, 1095, 285);
-  Label& Label2 = label("Label2")
-                      .at(120, 525, 1935, 285)
-                      .caption("Number of Holes")
-                      .backColor(colors::kGrey)
-                      .align(Align::Center);
+  Label& Label2 =
+      label("Label2").at(120, 525, 1935, 285).caption("Number of Holes").backColor(colors::kGrey).align(Align::Center);
   TextBox& Text2 = textBox("Text2").at(2160, 525, 1095, 285);
   Label& Label3 = label("Label3")
                       .at(120, 930, 1935, 285)
@@ -60,11 +57,9 @@ class Form18 : public Form {
   TextBox& Text6 = textBox("Text6").at(3480, 480, 2655, 2220).multiLine().vScrollBar();
   CommandButton& Command1 =
       button("Command1").at(1440, 2880, 1095, 375).caption("Calculate").font("MS Sans Serif", 9.75);
-  CommandButton& Command2 =
-      button("Command2").at(2640, 2880, 1095, 375).caption("Reset").font("MS Sans Serif", 9.75);
+  CommandButton& Command2 = button("Command2").at(2640, 2880, 1095, 375).caption("Reset").font("MS Sans Serif", 9.75);
   CommandButton& Command3 = button("Command3").at(3840, 2880, 1095, 375).caption("Copy");
-  CommandButton& Command4 =
-      button("Command4").at(5040, 2880, 1095, 375).caption("Print").font("MS Sans Serif", 9.75);
+  CommandButton& Command4 = button("Command4").at(5040, 2880, 1095, 375).caption("Print").font("MS Sans Serif", 9.75);
   Image& Image1 = image("Image1").at(120, 2280, 1125, 1200).picture("trig/bolt_circle.svg");
 
  private:

@@ -3,8 +3,11 @@
 namespace kestrova {
 
 Form9::Form9(App& app) : Form(app, "Form9") {
-  design().caption("Oblique Triangle Solver").clientSize(5160, 2895).backColor(colors::kGrey).icon(
-      "common/kestrova.svg");
+  design()
+      .caption("Oblique Triangle Solver")
+      .clientSize(5160, 2895)
+      .backColor(colors::kGrey)
+      .icon("common/kestrova.svg");
   Command1.Click = [this] { Command1_Click(); };
   Command2.Click = [this] { Command2_Click(); };
   Help2.Click = [this] { Help2_Click(); };

@@ -19,9 +19,12 @@ class Form9 : public Form {
   void Help2_Click();
 
   Image& Image1 = image("Image1").at(0, -240, 2670, 2310).picture("trig/oblique_triangle.svg");
-  Label& Label1 = label("Label1").at(2880, 120, 735, 255).caption("Side A").align(Align::Center).backColor(colors::kGrey);
-  Label& Label2 = label("Label2").at(2880, 480, 735, 255).caption("Side B").align(Align::Center).backColor(colors::kGrey);
-  Label& Label3 = label("Label3").at(2880, 840, 735, 255).caption("Side C").align(Align::Center).backColor(colors::kGrey);
+  Label& Label1 =
+      label("Label1").at(2880, 120, 735, 255).caption("Side A").align(Align::Center).backColor(colors::kGrey);
+  Label& Label2 =
+      label("Label2").at(2880, 480, 735, 255).caption("Side B").align(Align::Center).backColor(colors::kGrey);
+  Label& Label3 =
+      label("Label3").at(2880, 840, 735, 255).caption("Side C").align(Align::Center).backColor(colors::kGrey);
   Label& Label4 =
       label("Label4").at(2880, 1200, 855, 255).caption("Angle A").align(Align::Center).backColor(colors::kGrey);
   Label& Label5 =
@@ -54,7 +57,7 @@ class Form9 : public Form {
   void case4();
   void twoSidesAndIncludedAngle(TextBox& p, TextBox& q, TextBox& G, TextBox& r, TextBox& P, TextBox& third,
                                 TextBox& first, TextBox& second);  // cases 2 to 4
-  void case5();  // two sides and an angle facing one of them
+  void case5();                                                    // two sides and an angle facing one of them
   void case6();
   void case7();
   void case8();

@@ -62,8 +62,7 @@ class Form19 : public Form {
   TextBox& Text4 = textBox("Text4").in(Frame5).at(1080, 870, 960, 285);
   Label& Label3 = label("Label3").in(Frame5).at(75, 1410, 975, 390).caption("Length of Side").align(Align::Center);
   TextBox& Text5 = textBox("Text5").in(Frame5).at(1080, 1440, 960, 285);
-  Label& Label4 =
-      label("Label4").in(Frame5).at(75, 1980, 975, 390).caption(" Included Angle ").align(Align::Center);
+  Label& Label4 = label("Label4").in(Frame5).at(75, 1980, 975, 390).caption(" Included Angle ").align(Align::Center);
   TextBox& Text6 = textBox("Text6").in(Frame5).at(1080, 2010, 960, 285);
   Label& Label5 =
       label("Label5").in(Frame5).at(75, 2550, 975, 390).caption("Distance Across Flats").align(Align::Center);

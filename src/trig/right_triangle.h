@@ -23,9 +23,12 @@ class Form5 : public Form {
   void Text6_KeyPress(int KeyAscii);
 
   Image& Image1 = image("Image1").at(0, 0, 2670, 2310).picture("trig/right_triangle.svg");
-  Label& Label1 = label("Label1").at(2880, 120, 855, 255).caption("Side A").align(Align::Center).backColor(colors::kGrey);
-  Label& Label2 = label("Label2").at(2880, 480, 855, 255).caption("Side B").align(Align::Center).backColor(colors::kGrey);
-  Label& Label3 = label("Label3").at(2880, 840, 855, 255).caption("Side C").align(Align::Center).backColor(colors::kGrey);
+  Label& Label1 =
+      label("Label1").at(2880, 120, 855, 255).caption("Side A").align(Align::Center).backColor(colors::kGrey);
+  Label& Label2 =
+      label("Label2").at(2880, 480, 855, 255).caption("Side B").align(Align::Center).backColor(colors::kGrey);
+  Label& Label3 =
+      label("Label3").at(2880, 840, 855, 255).caption("Side C").align(Align::Center).backColor(colors::kGrey);
   Label& Label4 =
       label("Label4").at(2880, 1200, 855, 255).caption("Angle A").align(Align::Center).backColor(colors::kGrey);
   Label& Label5 =

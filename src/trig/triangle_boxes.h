@@ -36,8 +36,9 @@ class Form3 : public Form {
 
   Label& Label3 = label("Label3")
                       .at(120, 120, 4215, 615)
-                      .caption("This Utility will solve for the unknown sides and angles of a right triangle given a "
-                               "minimum amount of data.  Reset the fields after each calculation.")
+                      .caption(
+                          "This Utility will solve for the unknown sides and angles of a right triangle given a "
+                          "minimum amount of data.  Reset the fields after each calculation.")
                       .backColor(colors::kGrey);
   Label& Label2 = label("Label2")
                       .at(120, 840, 3975, 375)
@@ -55,13 +56,15 @@ class Form10 : public Form {
 
   Label& Label1 = label("Label1")
                       .at(120, 120, 4215, 615)
-                      .caption("This Utility will solve for the unknown sides and angles of an oblique triangle given "
-                               "a minimum amount of data.  Reset the fields after each calulation.")
+                      .caption(
+                          "This Utility will solve for the unknown sides and angles of an oblique triangle given "
+                          "a minimum amount of data.  Reset the fields after each calulation.")
                       .backColor(colors::kGrey);
   Label& Label2 = label("Label2")
                       .at(120, 840, 4215, 495)
-                      .caption("Remember that Side \"C\" and Angle \"C\" should always be the largest values of the "
-                               "oblique triangle.")
+                      .caption(
+                          "Remember that Side \"C\" and Angle \"C\" should always be the largest values of the "
+                          "oblique triangle.")
                       .backColor(colors::kGrey);
   CommandButton& Command1 = button("Command1").at(1800, 1440, 615, 375).caption("OK").font("MS Sans Serif", 9.75);
 };

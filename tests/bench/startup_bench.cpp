@@ -51,7 +51,8 @@ class FirstPaint : public QObject {
       done_ = true;
       std::printf("%.9f\n", now());
       std::fflush(stdout);
-      QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, e);
   }

@@ -22,14 +22,14 @@ struct ConversionCase {
   const char* result;
   const char* echo;
   const char* resultOfComma;  // the result for the text "1,000"
-  friend std::ostream& operator<<(std::ostream& o, const ConversionCase& c) {
-    return o << c.option << " " << c.value;
-  }
+  friend std::ostream& operator<<(std::ostream& o, const ConversionCase& c) { return o << c.option << " " << c.value; }
 };
 
 class ConvertWindow {
  protected:
-  ConvertWindow() { app.userAction([&] { app.show<Convert>(); }); }
+  ConvertWindow() {
+    app.userAction([&] { app.show<Convert>(); });
+  }
   ~ConvertWindow() { EXPECT_EQ(app.programError(), ""); }
 
   template <class T>
@@ -119,10 +119,28 @@ const ConversionCase kConversions[] = {
     {"Option58", "Text19", "Text20", "1000", "2.4390 Meter", "1000.0000 characters", "0.0024 Meter"},
     {"Option56", "Text19", "Text20", "1000", "960.2458 bytes", "1000.0000 characters", "0.9602 bytes"},
     {"Option59", "Text19", "Text20", "1000", "1041.4000 characters", "1000.0000 bytes", "1.0414 characters"},
-    {"Option100", "Text21", "Text22", "212", "100.0000 \xB0" "C", "212.0000 \xB0" "F", "-17.2222 \xB0" "C"},
-    {"Option101", "Text21", "Text22", "100", "212.0000 \xB0" "F", "100.0000 \xB0" "C", "1832.0000 \xB0" "F"},
-    {"Option102", "Text21", "Text22", "25", "298.2000 \xB0K", "25.00000 \xB0" "C", "274.2000 \xB0K"},
-    {"Option103", "Text21", "Text22", "70", "529.7000 \xB0R", "70.0000 \xB0" "F", "460.7000 \xB0R"},
+    {"Option100", "Text21", "Text22", "212",
+     "100.0000 \xB0"
+     "C",
+     "212.0000 \xB0"
+     "F",
+     "-17.2222 \xB0"
+     "C"},
+    {"Option101", "Text21", "Text22", "100",
+     "212.0000 \xB0"
+     "F",
+     "100.0000 \xB0"
+     "C",
+     "1832.0000 \xB0"
+     "F"},
+    {"Option102", "Text21", "Text22", "25", "298.2000 \xB0K",
+     "25.00000 \xB0"
+     "C",
+     "274.2000 \xB0K"},
+    {"Option103", "Text21", "Text22", "70", "529.7000 \xB0R",
+     "70.0000 \xB0"
+     "F",
+     "460.7000 \xB0R"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AllGroups, Conversions, ::testing::ValuesIn(kConversions));
@@ -151,12 +169,11 @@ TEST_P(Dimension, ConvertsBetweenPolarAndXY) {
   EXPECT_EQ(control<TextBox>("Text10").text(), c.text10);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothDirections, Dimension,
-    ::testing::Values(DimensionCase{"Option13", "2", "30", "1.73205", "1.00000"},
-                      DimensionCase{"Option13", "10", "135", "-7.07107", "7.07107"},
-                      DimensionCase{"Option14", "3", "4", "5.00000", "53.13010"},
-                      DimensionCase{"Option14", "-3", "-4", "5.00000", "-126.86990"}));
+INSTANTIATE_TEST_SUITE_P(BothDirections, Dimension,
+                         ::testing::Values(DimensionCase{"Option13", "2", "30", "1.73205", "1.00000"},
+                                           DimensionCase{"Option13", "10", "135", "-7.07107", "7.07107"},
+                                           DimensionCase{"Option14", "3", "4", "5.00000", "53.13010"},
+                                           DimensionCase{"Option14", "-3", "-4", "5.00000", "-126.86990"}));
 
 }  // namespace
 }  // namespace kestrova

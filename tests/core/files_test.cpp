@@ -52,9 +52,7 @@ TEST_F(Files, OpenModes) {
     f.writeLine({"B"});
   }
   EXPECT_EQ(get("new.SFD"), "A\r\nB\r\n");
-  {
-    DataFile f("new.SFD", OpenMode::Rewrite);
-  }
+  { DataFile f("new.SFD", OpenMode::Rewrite); }
   EXPECT_EQ(get("new.SFD"), "") << "rewriting empties the file at once";
   fs::create_directory("folder");
   EXPECT_THROW(DataFile("folder", OpenMode::Read), StepFailure);
@@ -174,23 +172,23 @@ TEST_P(RefusedReplaceWhole, LeavesTheFileAsItWas) {
   EXPECT_TRUE(!fs::exists("new.tmp") || fs::is_symlink("new.tmp") || get("new.tmp") == "kept\r\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RefusedReplaceWhole,
-    ::testing::Values(RefusedReplace{"read-only", [] { ::chmod("lib.ini", 0444); }},
-                      RefusedReplace{"a full disk", [] { limitDisk(3); }},
-                      RefusedReplace{"a pipe", [] {
-                                       fs::remove("lib.ini");
-                                       ::mkfifo("lib.ini", 0644);
-                                     }},
-                      RefusedReplace{"a read-only temporary file",
-                                     [] {
-                                       scenario::FreshFolder::put("new.tmp", "kept\r\n");
-                                       ::chmod("new.tmp", 0444);
-                                     }},
-                      RefusedReplace{"a temporary file that is a link", [] {
-                                       scenario::FreshFolder::put("other.txt", "kept\r\n");
-                                       fs::create_symlink("other.txt", "new.tmp");
-                                     }}));
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedReplaceWhole,
+                         ::testing::Values(RefusedReplace{"read-only", [] { ::chmod("lib.ini", 0444); }},
+                                           RefusedReplace{"a full disk", [] { limitDisk(3); }},
+                                           RefusedReplace{"a pipe",
+                                                          [] {
+                                                            fs::remove("lib.ini");
+                                                            ::mkfifo("lib.ini", 0644);
+                                                          }},
+                                           RefusedReplace{"a read-only temporary file",
+                                                          [] {
+                                                            scenario::FreshFolder::put("new.tmp", "kept\r\n");
+                                                            ::chmod("new.tmp", 0444);
+                                                          }},
+                                           RefusedReplace{"a temporary file that is a link", [] {
+                                                            scenario::FreshFolder::put("other.txt", "kept\r\n");
+                                                            fs::create_symlink("other.txt", "new.tmp");
+                                                          }}));
 
 // A named pipe where a data file belongs is a file that cannot be read or
 // written; nothing waits for the other end.

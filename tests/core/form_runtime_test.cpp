@@ -129,7 +129,7 @@ TEST_F(Runtime, KeyHandlerSeesTheTextBeforeTheKey) {
   p.Text2.userType(13);
   EXPECT_EQ(p.Text2.text(), "12") << "Enter adds nothing to a single-line field";
   EXPECT_EQ(p.log, (std::vector<std::string>{"Text2_KeyPress 49 ", "Text2_Change", "Text2_KeyPress 50 1",
-                                              "Text2_Change", "Text2_KeyPress 13 12"}));
+                                             "Text2_Change", "Text2_KeyPress 13 12"}));
   p.Text2.userType('x', true);
   EXPECT_EQ(p.Text2.text(), "x") << "a key typed over the whole text replaces it";
   p.Text2.userType(8);
@@ -342,10 +342,16 @@ const ShownChange kShownChanges[] = {
     {"text", text1, [](Probe& p) { p.Text1.setText("other"); }},
     {"caret", text1, [](Probe& p) { p.Text1.setSelection(2, 1); }},
     {"caption", text1, [](Probe& p) { p.Text1.setCaption("c"); }},
-    {"place", text1, [](Probe& p) { p.Text1.setGeometry(Rect{1, 2, 3, 4}); }},
+    {"place", text1,
+     [](Probe& p) {
+       p.Text1.setGeometry(Rect{1, 2, 3, 4});
+     }},
     {"visibility", text1, [](Probe& p) { p.Text1.setVisible(false); }},
     {"enabled", text1, [](Probe& p) { p.Text1.setEnabled(false); }},
-    {"font", text1, [](Probe& p) { p.Text1.setFont(Font{"Arial", 12}); }},
+    {"font", text1,
+     [](Probe& p) {
+       p.Text1.setFont(Font{"Arial", 12});
+     }},
     {"bold", text1, [](Probe& p) { p.Text1.setFontBold(true); }},
     {"back colour", text1, [](Probe& p) { p.Text1.setBackColor(colors::kGrey); }},
     {"fore colour", text1, [](Probe& p) { p.Text1.setForeColor(colors::kRed); }},

@@ -45,19 +45,19 @@ TEST_P(Reading, ListsTheNamesReadBeforeAnyMalformedRecord) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Reading,
-    ::testing::Values(
-        ReadCase{"missing", nullptr, {}}, ReadCase{"empty", "", {}},
-        ReadCase{"in file order, duplicates included",
-                 "\"B\",1,2,3,4,.1\r\n\"A\",1,2,3,4,.1\r\n\"B\",5,6,7,8,.2\r\n",
-                 {"B", "A", "B"}},
-        ReadCase{"a comma inside the quotes", "\"Steel, mild\",90,350,60,250,.003\r\n", {"Steel, mild"}},
-        ReadCase{"last line without its line end", "\"A\",1,2,3,4,.1\r\n\"B\",1,2,3,4,.1", {"A", "B"}},
-        ReadCase{"a record across two lines", "\"A\",1,2\r\n3,4,.1\r\n\"B\",1,2,3,4,.1\r\n", {"A", "B"}},
-        ReadCase{"cut short at the end", "\"A\",1,2,3,4,.1\r\n\"B\",1,2\r\n", {"A"}},
-        ReadCase{"an empty line at the end", "\"A\",1,2,3,4,.1\r\n\r\n", {"A"}},
-        ReadCase{"a name stored as a number is its number text",
-                 "\"A\",1,2,3,4,.1\r\n7,1,2,3,4,.1\r\n.50,1,2,3,4,.1\r\n\"B\",1,2,3,4,.1\r\n", {"A", "7", "0.5", "B"}},
-        ReadCase{"a pipe", nullptr, {}}));
+    ::testing::Values(ReadCase{"missing", nullptr, {}}, ReadCase{"empty", "", {}},
+                      ReadCase{"in file order, duplicates included",
+                               "\"B\",1,2,3,4,.1\r\n\"A\",1,2,3,4,.1\r\n\"B\",5,6,7,8,.2\r\n",
+                               {"B", "A", "B"}},
+                      ReadCase{"a comma inside the quotes", "\"Steel, mild\",90,350,60,250,.003\r\n", {"Steel, mild"}},
+                      ReadCase{"last line without its line end", "\"A\",1,2,3,4,.1\r\n\"B\",1,2,3,4,.1", {"A", "B"}},
+                      ReadCase{"a record across two lines", "\"A\",1,2\r\n3,4,.1\r\n\"B\",1,2,3,4,.1\r\n", {"A", "B"}},
+                      ReadCase{"cut short at the end", "\"A\",1,2,3,4,.1\r\n\"B\",1,2\r\n", {"A"}},
+                      ReadCase{"an empty line at the end", "\"A\",1,2,3,4,.1\r\n\r\n", {"A"}},
+                      ReadCase{"a name stored as a number is its number text",
+                               "\"A\",1,2,3,4,.1\r\n7,1,2,3,4,.1\r\n.50,1,2,3,4,.1\r\n\"B\",1,2,3,4,.1\r\n",
+                               {"A", "7", "0.5", "B"}},
+                      ReadCase{"a pipe", nullptr, {}}));
 
 TEST_F(InFolder, LookUpHandsOverEveryRecordOfTheNameAsTheFieldsShowIt) {
   put(kLibraryFile,
@@ -70,8 +70,8 @@ TEST_F(InFolder, LookUpHandsOverEveryRecordOfTheNameAsTheFieldsShowIt) {
                     shown(r.CarbideTapSpeed), shown(r.ChipLoad)});
   };
   lookUp("Graphite-Medium Abrasivity", take);
-  EXPECT_EQ(seen, (std::vector<std::vector<Text>>{{"Graphite-Medium Abrasivity", "255", "435", "41.25", "108.75",
-                                                   "0.012"}}));
+  EXPECT_EQ(seen,
+            (std::vector<std::vector<Text>>{{"Graphite-Medium Abrasivity", "255", "435", "41.25", "108.75", "0.012"}}));
   seen.clear();
   lookUp("Brass", take);
   EXPECT_EQ(seen, (std::vector<std::vector<Text>>{{"Brass", "300", "600", "75", "150", "0.0038"},
@@ -128,15 +128,15 @@ TEST_P(Appending, PutsTheRecordOnALineOfItsOwn) {
   EXPECT_EQ(get(kLibraryFile), c.after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Appending,
-    ::testing::Values(AppendCase{"missing", nullptr, "\"Copper\",310,600,,n/a,.0041\r\n"},
-                      AppendCase{"empty", "", "\"Copper\",310,600,,n/a,.0041\r\n"},
-                      AppendCase{"ended", "\"A\",1,2,3,4,.1\r\n", "\"A\",1,2,3,4,.1\r\n\"Copper\",310,600,,n/a,.0041\r\n"},
-                      AppendCase{"last line open", "\"A\",1,2,3,4,.1",
-                                 "\"A\",1,2,3,4,.1\r\n\"Copper\",310,600,,n/a,.0041\r\n"},
-                      AppendCase{"ended by a lone line feed", "\"A\",1,2,3,4,.1\n",
-                                 "\"A\",1,2,3,4,.1\n\"Copper\",310,600,,n/a,.0041\r\n"}));
+INSTANTIATE_TEST_SUITE_P(Cases, Appending,
+                         ::testing::Values(AppendCase{"missing", nullptr, "\"Copper\",310,600,,n/a,.0041\r\n"},
+                                           AppendCase{"empty", "", "\"Copper\",310,600,,n/a,.0041\r\n"},
+                                           AppendCase{"ended", "\"A\",1,2,3,4,.1\r\n",
+                                                      "\"A\",1,2,3,4,.1\r\n\"Copper\",310,600,,n/a,.0041\r\n"},
+                                           AppendCase{"last line open", "\"A\",1,2,3,4,.1",
+                                                      "\"A\",1,2,3,4,.1\r\n\"Copper\",310,600,,n/a,.0041\r\n"},
+                                           AppendCase{"ended by a lone line feed", "\"A\",1,2,3,4,.1\n",
+                                                      "\"A\",1,2,3,4,.1\n\"Copper\",310,600,,n/a,.0041\r\n"}));
 
 // ---- Library rewrite.
 
@@ -191,8 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"a quoted text value holding a comma",
                     "\"Odd\",\"1,2x\",600,75,150,.0038\r\n\"Next\",1,2,3,4,.1\r\n", "Next", std::nullopt,
                     "\"Odd\",\"1,2x\",600,75,150,0.0038\r\n"},
-        RewriteCase{"a quoted text value with blanks at its ends", "\"A\",\" fast \",1,1,1,\"\"\r\n", "B",
-                    std::nullopt, "\"A\",\" fast \",1,1,1,\r\n"},
+        RewriteCase{"a quoted text value with blanks at its ends", "\"A\",\" fast \",1,1,1,\"\"\r\n", "B", std::nullopt,
+                    "\"A\",\" fast \",1,1,1,\r\n"},
         RewriteCase{"an unquoted name holding a double quote", "Odd\"name,1,2,3,4,.1\r\n\"B\",1,2,3,4,.1\r\n", "B",
                     std::nullopt, "Odd\"name,1,2,3,4,0.1000\r\n"},
         RewriteCase{"an unquoted text value holding a double quote", "\"A\",1\"2,2,3,4,.1\r\n", "B", std::nullopt,
@@ -288,18 +288,20 @@ TEST_P(FullDisk, LeavesTheOldLibraryOrTheWholeNewOne) {
 
 constexpr const char* kTwo = "\"Brass\",300,600,75,150,.0038\r\n\"Bronze\",200,500,100,250,.0029";
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FullDisk,
-    ::testing::Values(FullDiskCase{"an update", kTwo,
-                                   [] {
-                                     const ValueTexts v{"310", "600", "75", "150", ".004"};
-                                     rewriteLibrary("Brass", &v);
-                                   }},
-                      FullDiskCase{"a removal", kTwo, [] { rewriteLibrary("Bronze", nullptr); }},
-                      FullDiskCase{"an add after a last line without its line end", kTwo,
-                                   [] { appendRecord("Copper", {"310", "600", "", "n/a", ".0041"}); }},
-                      FullDiskCase{"an add to no library", nullptr,
-                                   [] { appendRecord("Copper", {"310", "600", "", "n/a", ".0041"}); }}));
+INSTANTIATE_TEST_SUITE_P(Cases, FullDisk,
+                         ::testing::Values(FullDiskCase{"an update", kTwo,
+                                                        [] {
+                                                          const ValueTexts v{"310", "600", "75", "150", ".004"};
+                                                          rewriteLibrary("Brass", &v);
+                                                        }},
+                                           FullDiskCase{"a removal", kTwo, [] { rewriteLibrary("Bronze", nullptr); }},
+                                           FullDiskCase{"an add after a last line without its line end", kTwo,
+                                                        [] {
+                                                          appendRecord("Copper", {"310", "600", "", "n/a", ".0041"});
+                                                        }},
+                                           FullDiskCase{"an add to no library", nullptr, [] {
+                                                          appendRecord("Copper", {"310", "600", "", "n/a", ".0041"});
+                                                        }}));
 
 // ---- The scroll bar step.
 
@@ -314,8 +316,8 @@ class Bars : public Form {
 
 struct StepCase {
   Text speed;
-  int bar;      // the scroll bar afterwards
-  Text field;   // the speed field afterwards
+  int bar;     // the scroll bar afterwards
+  Text field;  // the speed field afterwards
 };
 void PrintTo(const StepCase& c, std::ostream* os) { *os << "[" << c.speed << "]"; }
 
@@ -338,9 +340,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScrollBarStep,
                                            StepCase{"7.4", 7, "7.4"}, StepCase{"6.5", 6, "6"},
                                            StepCase{" 1,500 ", 1500, "1500"}, StepCase{"2000.5", 2000, "2000"},
                                            StepCase{"-0.5", 0, "0"}, StepCase{"2000.6", 7, "2000.6"},
-                                           StepCase{"-1", 7, "-1"}, StepCase{"40000", 7, "40000"},
-                                           StepCase{"", 7, ""}, StepCase{"fast", 7, "fast"},
-                                           StepCase{"1e400", 7, "1e400"}));
+                                           StepCase{"-1", 7, "-1"}, StepCase{"40000", 7, "40000"}, StepCase{"", 7, ""},
+                                           StepCase{"fast", 7, "fast"}, StepCase{"1e400", 7, "1e400"}));
 
 }  // namespace
 }  // namespace kestrova

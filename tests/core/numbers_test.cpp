@@ -46,15 +46,16 @@ TEST_P(LenientReading, ReadsTheLeadingNumber) {
   EXPECT_EQ(reading([&] { return lenient(c.text); }), c.value) << "text: [" << c.text << "]";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LenientReading,
-    ::testing::Values(ReadCase{"", 0.0}, ReadCase{" 1 2", 12.0}, ReadCase{"-.5e1", -5.0}, ReadCase{"12.7mm", 12.7},
-                      ReadCase{"12.7 mm", 12.7}, ReadCase{"1,5", 1.0}, ReadCase{"abc", 0.0}, ReadCase{"-", 0.0},
-                      ReadCase{".", 0.0}, ReadCase{".5", 0.5}, ReadCase{"5.", 5.0}, ReadCase{"+3", 3.0},
-                      ReadCase{"1\t2\n3", 123.0}, ReadCase{"2.00000 in", 2.0}, ReadCase{"1e", 1.0},
-                      ReadCase{"1e+", 1.0}, ReadCase{"1E2", 100.0}, ReadCase{"1.2.3", 1.2}, ReadCase{"--5", 0.0},
-                      ReadCase{"1\r2", 1.0}, ReadCase{"0x10", 0.0}, ReadCase{"1e-400", 0.0},
-                      ReadCase{"1e400", std::nullopt}, ReadCase{"inf", 0.0}, ReadCase{"nan", 0.0}));
+INSTANTIATE_TEST_SUITE_P(Cases, LenientReading,
+                         ::testing::Values(ReadCase{"", 0.0}, ReadCase{" 1 2", 12.0}, ReadCase{"-.5e1", -5.0},
+                                           ReadCase{"12.7mm", 12.7}, ReadCase{"12.7 mm", 12.7}, ReadCase{"1,5", 1.0},
+                                           ReadCase{"abc", 0.0}, ReadCase{"-", 0.0}, ReadCase{".", 0.0},
+                                           ReadCase{".5", 0.5}, ReadCase{"5.", 5.0}, ReadCase{"+3", 3.0},
+                                           ReadCase{"1\t2\n3", 123.0}, ReadCase{"2.00000 in", 2.0}, ReadCase{"1e", 1.0},
+                                           ReadCase{"1e+", 1.0}, ReadCase{"1E2", 100.0}, ReadCase{"1.2.3", 1.2},
+                                           ReadCase{"--5", 0.0}, ReadCase{"1\r2", 1.0}, ReadCase{"0x10", 0.0},
+                                           ReadCase{"1e-400", 0.0}, ReadCase{"1e400", std::nullopt},
+                                           ReadCase{"inf", 0.0}, ReadCase{"nan", 0.0}));
 
 class StrictReading : public ::testing::TestWithParam<ReadCase> {};
 
@@ -68,12 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReadCase{" 12.5 ", 12.5}, ReadCase{".003", 0.003}, ReadCase{"118.", 118.0},
                       ReadCase{"1,000.5", 1000.5}, ReadCase{"1,5", 15.0}, ReadCase{"-2.5E-3", -0.0025},
                       ReadCase{"+7", 7.0}, ReadCase{"", std::nullopt}, ReadCase{" ", std::nullopt},
-                      ReadCase{"12abc", std::nullopt}, ReadCase{"1.2.3", std::nullopt},
-                      ReadCase{"12 mm", std::nullopt}, ReadCase{"inf", std::nullopt}, ReadCase{"nan", std::nullopt},
-                      ReadCase{"1e309", std::nullopt}, ReadCase{",5", std::nullopt}, ReadCase{"5,", std::nullopt},
-                      ReadCase{"1,,000", std::nullopt}, ReadCase{"1.5,3", std::nullopt},
-                      ReadCase{"- 5", std::nullopt}, ReadCase{".", std::nullopt}, ReadCase{"1e", std::nullopt},
-                      ReadCase{"\t5", std::nullopt}, ReadCase{"0x10", std::nullopt}, ReadCase{"1e-400", 0.0}));
+                      ReadCase{"12abc", std::nullopt}, ReadCase{"1.2.3", std::nullopt}, ReadCase{"12 mm", std::nullopt},
+                      ReadCase{"inf", std::nullopt}, ReadCase{"nan", std::nullopt}, ReadCase{"1e309", std::nullopt},
+                      ReadCase{",5", std::nullopt}, ReadCase{"5,", std::nullopt}, ReadCase{"1,,000", std::nullopt},
+                      ReadCase{"1.5,3", std::nullopt}, ReadCase{"- 5", std::nullopt}, ReadCase{".", std::nullopt},
+                      ReadCase{"1e", std::nullopt}, ReadCase{"\t5", std::nullopt}, ReadCase{"0x10", std::nullopt},
+                      ReadCase{"1e-400", 0.0}));
 
 struct WholeCase {
   double value;
@@ -95,10 +96,10 @@ TEST_P(WholeRounding, RoundsHalfToEvenWithinRange) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, WholeRounding,
                          ::testing::Values(WholeCase{0.5, 0}, WholeCase{1.5, 2}, WholeCase{2.5, 2}, WholeCase{3.5, 4},
-                                           WholeCase{-2.5, -2}, WholeCase{-32768.4, -32768},
-                                           WholeCase{32767.4, 32767}, WholeCase{32767.5, std::nullopt},
-                                           WholeCase{-32768.6, std::nullopt}, WholeCase{40000, std::nullopt},
-                                           WholeCase{412.5, 412}, WholeCase{297.25, 297}));
+                                           WholeCase{-2.5, -2}, WholeCase{-32768.4, -32768}, WholeCase{32767.4, 32767},
+                                           WholeCase{32767.5, std::nullopt}, WholeCase{-32768.6, std::nullopt},
+                                           WholeCase{40000, std::nullopt}, WholeCase{412.5, 412},
+                                           WholeCase{297.25, 297}));
 
 TEST(StrictWholeReading, FailsOnTextOrRange) {
   EXPECT_EQ(strictWhole(" 425 "), 425);
@@ -163,20 +164,20 @@ TEST_P(DisplayFormat, RoundsTheNumberTextHalfAwayFromZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DisplayFormat,
-    ::testing::Values(
-        FormatCase{2.5, "#0", "3"}, FormatCase{-2.5, "#0", "-3"}, FormatCase{0.125, "#0.00", "0.13"},
-        FormatCase{1.005, "#0.00", "1.01"}, FormatCase{0.5, "#0.0000", "0.5000"},
-        FormatCase{1234567.891, "#0.00", "1234567.89"}, FormatCase{99.995, "#0.00", "100.00"},
-        FormatCase{0.0625 * 25.4, "#0.000", "1.588"}, FormatCase{1.0 / 64, "#0.00000", "0.01563"},
-        FormatCase{412.5, "#0", "413"}, FormatCase{0.0, "#0.0000", "0.0000"}, FormatCase{-0.0, "#0.00", "0.00"},
-        FormatCase{-0.004, "#0.00", "-0.00"}, FormatCase{-0.005, "#0.00", "-0.01"},
-        FormatCase{0.00001, "#0.0000", "0.0000"}, FormatCase{0.00005, "#0.0000", "0.0001"},
-        FormatCase{0.000049, "#0.0000", "0.0000"}, FormatCase{1e20, "#0", "100000000000000000000"},
-        FormatCase{1.23456789012345678e18, "#0.0", "1234567890123460000.0"},
-        FormatCase{77.9222601276175 * 25.4, "#0.000", "1979.225"}, FormatCase{3246.76, "#0.0", "3246.8"},
-        FormatCase{0.4375 * 0.7, "#0.0000", "0.3063"}, FormatCase{9.99995, "#0.0000", "10.0000"},
-        FormatCase{0.4, "#0", "0"}, FormatCase{0.5, "#0", "1"}, FormatCase{-0.4, "#0", "-0"},
-        FormatCase{4.00001 / 2, "#0.00000", "2.00001"}, FormatCase{1e-5, "#0.00000", "0.00001"}));
+    ::testing::Values(FormatCase{2.5, "#0", "3"}, FormatCase{-2.5, "#0", "-3"}, FormatCase{0.125, "#0.00", "0.13"},
+                      FormatCase{1.005, "#0.00", "1.01"}, FormatCase{0.5, "#0.0000", "0.5000"},
+                      FormatCase{1234567.891, "#0.00", "1234567.89"}, FormatCase{99.995, "#0.00", "100.00"},
+                      FormatCase{0.0625 * 25.4, "#0.000", "1.588"}, FormatCase{1.0 / 64, "#0.00000", "0.01563"},
+                      FormatCase{412.5, "#0", "413"}, FormatCase{0.0, "#0.0000", "0.0000"},
+                      FormatCase{-0.0, "#0.00", "0.00"}, FormatCase{-0.004, "#0.00", "-0.00"},
+                      FormatCase{-0.005, "#0.00", "-0.01"}, FormatCase{0.00001, "#0.0000", "0.0000"},
+                      FormatCase{0.00005, "#0.0000", "0.0001"}, FormatCase{0.000049, "#0.0000", "0.0000"},
+                      FormatCase{1e20, "#0", "100000000000000000000"},
+                      FormatCase{1.23456789012345678e18, "#0.0", "1234567890123460000.0"},
+                      FormatCase{77.9222601276175 * 25.4, "#0.000", "1979.225"}, FormatCase{3246.76, "#0.0", "3246.8"},
+                      FormatCase{0.4375 * 0.7, "#0.0000", "0.3063"}, FormatCase{9.99995, "#0.0000", "10.0000"},
+                      FormatCase{0.4, "#0", "0"}, FormatCase{0.5, "#0", "1"}, FormatCase{-0.4, "#0", "-0"},
+                      FormatCase{4.00001 / 2, "#0.00000", "2.00001"}, FormatCase{1e-5, "#0.00000", "0.00001"}));
 
 struct FormatTextCase {
   const char* text;
@@ -195,9 +196,11 @@ TEST_P(DisplayFormatOfText, FormatsOnlyWhatStrictReadingAccepts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DisplayFormatOfText,
-                         ::testing::Values(FormatTextCase{"", "#0.0000", ""}, FormatTextCase{"100", "#0.0000", "100.0000"},
+                         ::testing::Values(FormatTextCase{"", "#0.0000", ""},
+                                           FormatTextCase{"100", "#0.0000", "100.0000"},
                                            FormatTextCase{"2.5", "#0.00", "2.50"}, FormatTextCase{" 7 ", "#0.0", "7.0"},
-                                           FormatTextCase{"abc", "#0.00", "abc"}, FormatTextCase{"12 mm", "#0.0", "12 mm"},
+                                           FormatTextCase{"abc", "#0.00", "abc"},
+                                           FormatTextCase{"12 mm", "#0.0", "12 mm"},
                                            FormatTextCase{"1,000.5", "#0.00", "1000.50"},
                                            FormatTextCase{"2.30278948257682E-06", "#0.00000", "0.00000"},
                                            FormatTextCase{"1E+15", "#0", "1000000000000000"}));

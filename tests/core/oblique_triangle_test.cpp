@@ -62,7 +62,9 @@ struct TriangleSet {
   friend std::ostream& operator<<(std::ostream& o, const TriangleSet& s) {
     static const char* const kinds[] = {"acute", "right", "obtuse"};
     o << kinds[static_cast<int>(s.kind)];
-    if (s.kind != Kind::Acute) o << " at " << "ABC"[s.corner];
+    if (s.kind != Kind::Acute)
+      o << " at "
+        << "ABC"[s.corner];
     return o;
   }
 };
@@ -165,7 +167,9 @@ std::vector<Triangle> exactRightTriangles() {
 
 class ObliqueSolver {
  protected:
-  ObliqueSolver() { app.userAction([&] { app.show<Form9>(); }); }
+  ObliqueSolver() {
+    app.userAction([&] { app.show<Form9>(); });
+  }
 
   Form9& window() { return app.load<Form9>(); }
   TextBox& field(std::size_t i) {
@@ -215,10 +219,11 @@ class ObliqueSolver {
       const double u = v[(k + 1) % 3], w = v[k], s = v[(k + 2) % 3];
       const double K = v[3 + k] * kPi / 180;
       const double miss = u * u + s * s - 2 * u * s * std::cos(K) - w * w;
-      const double allowed = (std::abs(2 * u - 2 * s * std::cos(K)) + std::abs(2 * s - 2 * u * std::cos(K)) + 2 * w) *
-                                 kHalfUnit +
-                             2 * u * s * std::abs(std::sin(K)) * kHalfUnit * kPi / 180 + 1e-9 * (u * u + s * s + w * w);
-      EXPECT_LE(std::abs(miss), allowed) << "the law of cosines fails at Angle " << "ABC"[k];
+      const double allowed =
+          (std::abs(2 * u - 2 * s * std::cos(K)) + std::abs(2 * s - 2 * u * std::cos(K)) + 2 * w) * kHalfUnit +
+          2 * u * s * std::abs(std::sin(K)) * kHalfUnit * kPi / 180 + 1e-9 * (u * u + s * s + w * w);
+      EXPECT_LE(std::abs(miss), allowed) << "the law of cosines fails at Angle "
+                                         << "ABC"[k];
     }
   }
 

@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ISO: channels 1 to 7 the bits of the character's ASCII code, channel 8
 // making the count of holes even.
 TEST(TapeCharts, IsoRowsPunchTheAsciiCodeOfTheirCharacterWithEvenParity) {
-  const std::map<std::string, int> named = {{"DEL", 127}, {"NUL", 0}, {"BS", 8},  {"HT", 9},
+  const std::map<std::string, int> named = {{"DEL", 127},     {"NUL", 0}, {"BS", 8}, {"HT", 9},
                                             {"LF OR NL", 10}, {"CR", 13}, {"SP", 32}};
   const std::vector<std::string> lines = linesOf(kIsoTapeChart);
   ASSERT_GT(lines.size(), 2u);
@@ -211,7 +211,8 @@ TEST(AptWordChart, WordsReadDownTheColumnsInCharacterCodeOrder) {
     const std::string& row = lines[r];
     for (std::size_t c = 0; c < 6; ++c) {
       const std::size_t bar = 1 + 10 * c;
-      if (c == 5 && (row.size() <= bar || row[bar] != '|' || row.find_first_not_of(' ', bar + 1) == std::string::npos)) {
+      if (c == 5 &&
+          (row.size() <= bar || row[bar] != '|' || row.find_first_not_of(' ', bar + 1) == std::string::npos)) {
         break;
       }
       ASSERT_GT(row.size(), bar + 1) << "row " << r + 1;

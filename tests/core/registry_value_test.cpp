@@ -47,20 +47,21 @@ TEST_P(RegistryValueRead, FindsWhatFitsTheBufferAndTakesOnlyStrings) {
 
 const Text k1023(1023, 'x');
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RegistryValueRead,
-    ::testing::Values(
-        ValueCase{"missing", std::nullopt, false, ""},
-        ValueCase{"a string loses its ending zero", RegistryValue{kRegistryString, Text("/usr/bin/hardinfo\0", 18)},
-                  true, "/usr/bin/hardinfo"},
-        ValueCase{"the empty string", RegistryValue{kRegistryString, Text(1, '\0')}, true, ""},
-        ValueCase{"1023 characters and the zero fill the buffer", RegistryValue{kRegistryString, k1023 + '\0'}, true,
-                  k1023},
-        ValueCase{"1024 characters and the zero do not fit", RegistryValue{kRegistryString, k1023 + "x" + '\0'},
-                  false, ""},
-        ValueCase{"1024 characters stored without a zero fit", RegistryValue{kRegistryString, k1023 + "x"}, true,
-                  k1023 + "x"},
-        ValueCase{"a number is found but gives no text", RegistryValue{kDword, Text("\x06\0\0\0", 4)}, true, ""}));
+INSTANTIATE_TEST_SUITE_P(Cases, RegistryValueRead,
+                         ::testing::Values(ValueCase{"missing", std::nullopt, false, ""},
+                                           ValueCase{"a string loses its ending zero",
+                                                     RegistryValue{kRegistryString, Text("/usr/bin/hardinfo\0", 18)},
+                                                     true, "/usr/bin/hardinfo"},
+                                           ValueCase{"the empty string", RegistryValue{kRegistryString, Text(1, '\0')},
+                                                     true, ""},
+                                           ValueCase{"1023 characters and the zero fill the buffer",
+                                                     RegistryValue{kRegistryString, k1023 + '\0'}, true, k1023},
+                                           ValueCase{"1024 characters and the zero do not fit",
+                                                     RegistryValue{kRegistryString, k1023 + "x" + '\0'}, false, ""},
+                                           ValueCase{"1024 characters stored without a zero fit",
+                                                     RegistryValue{kRegistryString, k1023 + "x"}, true, k1023 + "x"},
+                                           ValueCase{"a number is found but gives no text",
+                                                     RegistryValue{kDword, Text("\x06\0\0\0", 4)}, true, ""}));
 
 }  // namespace
 }  // namespace kestrova

@@ -12,8 +12,7 @@ namespace {
 // Where the pictures go: fixed when the tests start, before any test moves
 // to a folder of its own.
 QString screenshotFolder() {
-  static const QString dir =
-      QDir().absoluteFilePath(qEnvironmentVariable("KESTROVA_SCREENSHOTS", "screenshots"));
+  static const QString dir = QDir().absoluteFilePath(qEnvironmentVariable("KESTROVA_SCREENSHOTS", "screenshots"));
   return dir;
 }
 
@@ -54,14 +53,13 @@ void Desktop::expectNothingClipped(const Form& form) {
           << form.name() << "." << c->fullName() << " reaches outside its window or container";
     }
     if (auto* l = dynamic_cast<QLabel*>(w); l && c->kind() == Kind::Label) {
-      const QRect needed = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 10000),
-                                                         Qt::TextWordWrap | Qt::AlignLeft, l->text());
+      const QRect needed =
+          l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 10000), Qt::TextWordWrap | Qt::AlignLeft, l->text());
       // A line may reach a little into the margin below, as on the old desktop.
       EXPECT_LE(needed.height(), l->height() + l->fontMetrics().height() / 4)
           << form.name() << "." << c->fullName() << " clips its text (" << needed.height() << " > " << l->height()
           << ")";
-      EXPECT_LE(needed.width(), l->width())
-          << form.name() << "." << c->fullName() << " has a word wider than itself";
+      EXPECT_LE(needed.width(), l->width()) << form.name() << "." << c->fullName() << " has a word wider than itself";
     }
   }
 }

@@ -6,12 +6,12 @@
 
 #include <functional>
 
+#include "common/text_viewer.h"
 #include "multiaxis/fourth_axis.h"
 #include "multiaxis/lathe_drilling.h"
 #include "qt/desktop.h"
 #include "reference/reference_charts.h"
 #include "shell/main_window.h"
-#include "common/text_viewer.h"
 
 namespace kestrova::qt {
 namespace {
@@ -71,12 +71,11 @@ TEST_P(LockedTexts, TakeTheCaretAndKeyboardSelectionButNoTyping) {
   EXPECT_EQ(field.text(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktop, LockedTexts, ::testing::ValuesIn(kLockedTexts),
-                         [](const auto& test) {
-                           std::string name = test.param.name;
-                           name[name.find('.')] = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Desktop, LockedTexts, ::testing::ValuesIn(kLockedTexts), [](const auto& test) {
+  std::string name = test.param.name;
+  name[name.find('.')] = '_';
+  return name;
+});
 
 }  // namespace
 }  // namespace kestrova::qt

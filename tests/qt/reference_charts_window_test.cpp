@@ -45,8 +45,8 @@ class ChartsWindow : public Desktop {
   }
 
   std::vector<TextBox*> charts(Form23& f) {
-    return {&f.Text4, &f.Text5, &f.Text6, &f.Text11, &f.Text10, &f.Text12, &f.Text1,
-            &f.Text2, &f.Text13, &f.Text7, &f.Text3, &f.Text8, &f.Text9};
+    return {&f.Text4, &f.Text5,  &f.Text6, &f.Text11, &f.Text10, &f.Text12, &f.Text1,
+            &f.Text2, &f.Text13, &f.Text7, &f.Text3,  &f.Text8,  &f.Text9};
   }
 };
 
@@ -74,9 +74,8 @@ TEST_F(ChartsWindow, EachTabShowsItsChartsInFull) {
         << "tab " << i + 1 << " reaches into the page";
   }
 
-  const std::vector<std::vector<Frame*>> pages = {
-      {&f.Frame1}, {&f.Frame2}, {&f.Frame3}, {&f.Frame4, &f.Frame5}, {&f.Frame6}, {&f.Frame7}, {&f.Frame12},
-      {&f.Frame13}};
+  const std::vector<std::vector<Frame*>> pages = {{&f.Frame1}, {&f.Frame2}, {&f.Frame3},  {&f.Frame4, &f.Frame5},
+                                                  {&f.Frame6}, {&f.Frame7}, {&f.Frame12}, {&f.Frame13}};
   const std::vector<Frame*> all = {&f.Frame1, &f.Frame2, &f.Frame3,  &f.Frame4, &f.Frame5,
                                    &f.Frame6, &f.Frame7, &f.Frame12, &f.Frame13};
   for (int tab = 1; tab <= 8; ++tab) {

@@ -31,10 +31,10 @@ class SpeedFeedDesktop : public Desktop {
     Desktop::SetUp();
     folder_.emplace();
     scenario::FreshFolder::put("material.ini",
-        "\"Wrought Aluminum Alloys\",425,850,106,212,.006\r\n"
-        "\"Brass\",300,600,75,150,.0038\r\n"
-        "\"Tool Steels Type H(Molybdenum)\",30,105,23,79,.0014\r\n"
-        "\"Graphite-High Abrasivity\",210,412.5,33.75,93.75,.008\r\n");
+                               "\"Wrought Aluminum Alloys\",425,850,106,212,.006\r\n"
+                               "\"Brass\",300,600,75,150,.0038\r\n"
+                               "\"Tool Steels Type H(Molybdenum)\",30,105,23,79,.0014\r\n"
+                               "\"Graphite-High Abrasivity\",210,412.5,33.75,93.75,.008\r\n");
     startProgram(app);
   }
 

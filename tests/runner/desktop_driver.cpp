@@ -217,8 +217,8 @@ class DesktopDriver : public Driver {
     // Where the window manager puts a window dragged by its title bar.
     w->windowHandle()->setFramePosition(to);
     if (!QTest::qWaitFor([&] { return w->frameGeometry().topLeft() == to; }, kWaitMs)) {
-      differ("window " + form.name() + " did not move to " + std::to_string(to.x()) + ", " +
-             std::to_string(to.y()) + " pixels");
+      differ("window " + form.name() + " did not move to " + std::to_string(to.x()) + ", " + std::to_string(to.y()) +
+             " pixels");
     }
     // The desktop knows the place only to the pixel; the window model takes
     // the move in the scenario's twips, as headless, so that both modes go on
@@ -238,8 +238,8 @@ class DesktopDriver : public Driver {
   void select(ListBox& list, int index) override {
     auto* w = qobject_cast<QListWidget*>(widget(list));
     QListWidgetItem* item = w ? w->item(index) : nullptr;
-    if (!item) return differ(list.form().name() + "." + list.fullName() + ": the list shows no item " +
-                             std::to_string(index));
+    if (!item)
+      return differ(list.form().name() + "." + list.fullName() + ": the list shows no item " + std::to_string(index));
     w->scrollToItem(item);
     clickAt(w->viewport(), w->visualItemRect(item).center());
   }
@@ -262,8 +262,8 @@ class DesktopDriver : public Driver {
       if (rows && rows->isVisible()) return clickAt(rows, rows->tabRect(k - 1).center());
     }
     auto* bar = w->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!bar || k < 1 || k > bar->count()) return differ(tabs.fullName() + ": the desktop shows no tab " +
-                                                         std::to_string(k));
+    if (!bar || k < 1 || k > bar->count())
+      return differ(tabs.fullName() + ": the desktop shows no tab " + std::to_string(k));
     clickAt(bar, bar->tabRect(k - 1).center());
   }
 
@@ -339,8 +339,9 @@ class DesktopDriver : public Driver {
     const QRect frame = w->frameGeometry(), screen = w->screen()->geometry();
     if (screen.contains(frame)) return {};
     return "its frame on the desktop at " + std::to_string(frame.x()) + ", " + std::to_string(frame.y()) + " size " +
-           std::to_string(frame.width()) + " x " + std::to_string(frame.height()) + " pixels reaches off the screen of " +
-           std::to_string(screen.width()) + " x " + std::to_string(screen.height());
+           std::to_string(frame.width()) + " x " + std::to_string(frame.height()) +
+           " pixels reaches off the screen of " + std::to_string(screen.width()) + " x " +
+           std::to_string(screen.height());
   }
 
   std::optional<Text> shownTaskbar(const Form& form) override {

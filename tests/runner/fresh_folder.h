@@ -26,8 +26,7 @@ class FreshFolder {
     std::error_code ec;
     std::filesystem::current_path(home_, ec);
     for (auto& e : std::filesystem::recursive_directory_iterator(folder_, ec)) {
-      std::filesystem::permissions(e.path(), std::filesystem::perms::owner_all,
-                                   std::filesystem::perm_options::add, ec);
+      std::filesystem::permissions(e.path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
     }
     std::filesystem::remove_all(folder_, ec);
   }
@@ -37,9 +36,7 @@ class FreshFolder {
   const std::filesystem::path& folder() const { return folder_; }
 
   // A small file of the folder, byte for byte.
-  static void put(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-  }
+  static void put(const std::string& name, const std::string& bytes) { std::ofstream(name, std::ios::binary) << bytes; }
   static std::string get(const std::string& name) {
     std::ifstream in(name, std::ios::binary);
     std::ostringstream s;

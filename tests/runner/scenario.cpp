@@ -541,8 +541,8 @@ void Runner::expect(const Line& l) {
     const bool on = f.left() >= 0 && f.top() >= 0 && f.left() + f.outerWidth() <= screen.width &&
                     f.top() + f.outerHeight() <= screen.height;
     check(on, arg(1) + " on the screen of " + numberText(screen.width) + " x " + numberText(screen.height),
-          "its frame at " + numberText(f.left()) + ", " + numberText(f.top()) + " size " +
-              numberText(f.outerWidth()) + " x " + numberText(f.outerHeight()));
+          "its frame at " + numberText(f.left()) + ", " + numberText(f.top()) + " size " + numberText(f.outerWidth()) +
+              " x " + numberText(f.outerHeight()));
     const std::string offScreen = driver_.offScreen(f);
     if (!offScreen.empty()) failLine(arg(1) + " on the screen: " + offScreen);
   } else if (cmd == "expect-text") {
@@ -575,11 +575,11 @@ void Runner::expect(const Line& l) {
     }
     std::string seen;
     for (const ShownBox& b : stand_.boxes) seen += " [" + shown(b.caption) + " " + shown(b.text) + "]";
-    failLine("expected the box " + shown(arg(1)) + " " + shown(arg(2)) + ", saw" +
-             (seen.empty() ? " none" : seen));
+    failLine("expected the box " + shown(arg(1)) + " " + shown(arg(2)) + ", saw" + (seen.empty() ? " none" : seen));
   } else if (cmd == "expect-no-box") {
-    check(stand_.boxes.empty(), "no box", std::to_string(stand_.boxes.size()) + " (first " +
-                                             (stand_.boxes.empty() ? "" : shown(stand_.boxes[0].text)) + ")");
+    check(stand_.boxes.empty(), "no box",
+          std::to_string(stand_.boxes.size()) + " (first " + (stand_.boxes.empty() ? "" : shown(stand_.boxes[0].text)) +
+              ")");
   } else if (cmd == "expect-box-count") {
     check(static_cast<int>(stand_.boxes.size()) == number(1), arg(1) + " boxes", std::to_string(stand_.boxes.size()));
   } else if (cmd == "expect-file") {
