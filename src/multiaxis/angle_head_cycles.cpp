@@ -49,22 +49,12 @@ void Form30::Command3_Click() {
   if (isEmpty(Text20)) Text20.setText("0.1");
   if (isEmpty(Text21)) Text21.setText("0.1");
   CyclePress press;
-  if (Option3.value()) {
-    press.firstLetter = "A";
-    press.secondLetter = "B";
-  }
-  if (Option4.value()) {
-    press.firstLetter = "A";
-    press.secondLetter = "B";
-  }
-  if (Option12.value()) {
-    press.firstLetter = "B";
-    press.secondLetter = "C";
-  }
-  if (Option13.value()) {
-    press.firstLetter = "A";
-    press.secondLetter = "C";
-  }
+  // clang-format off
+  if (Option3.value()) { press.firstLetter = "A"; press.secondLetter = "B"; }
+  if (Option4.value()) { press.firstLetter = "A"; press.secondLetter = "B"; }
+  if (Option12.value()) { press.firstLetter = "B"; press.secondLetter = "C"; }
+  if (Option13.value()) { press.firstLetter = "A"; press.secondLetter = "C"; }
+  // clang-format on
   press.totalGauge = lenient(Text9) + lenient(Text16);
   press.vector = {lenient(Text4), lenient(Text5), lenient(Text6)};
   if (Option5.value() && Option10.value()) straightCycle(press, Cycle::Drill, Output::GCode);

@@ -63,18 +63,12 @@ void Material::lstTop_Click() {
   scrollBarStep(HScroll4, Text4);
 }
 
-void Material::Text1_Change() {
-  moveScrollBar(HScroll1, [this] { return lenient(Text1); });
-}
-void Material::Text2_Change() {
-  moveScrollBar(HScroll2, [this] { return lenient(Text2); });
-}
-void Material::Text3_Change() {
-  moveScrollBar(HScroll3, [this] { return lenient(Text3); });
-}
-void Material::Text4_Change() {
-  moveScrollBar(HScroll4, [this] { return lenient(Text4); });
-}
+// clang-format off
+void Material::Text1_Change() { moveScrollBar(HScroll1, [this] { return lenient(Text1); }); }
+void Material::Text2_Change() { moveScrollBar(HScroll2, [this] { return lenient(Text2); }); }
+void Material::Text3_Change() { moveScrollBar(HScroll3, [this] { return lenient(Text3); }); }
+void Material::Text4_Change() { moveScrollBar(HScroll4, [this] { return lenient(Text4); }); }
+// clang-format on
 
 // Enter in a speed field does what its change handler does.
 void Material::Text1_KeyPress(int KeyAscii) {

@@ -171,43 +171,17 @@ void Calc1::Command4_Click() {
   const Text depths = Option3.value() ? "MAX Radial Depth of Cut= " + Text7.text() + kCrLf +
                                             "MAX Axial Depth of Cut= " + Text8.text() + kCrLf
                                       : Text();
+  // clang-format off
   postData(app(), kDataFile,
-           {"MATERIAL= ",
-            lstTop.selectedText(),
-            kCrLf,  //
-            "SURFACE SPEED= ",
-            Text3.text(),
-            " SFM",
-            kCrLf,  //
-            tool,
-            " MATERIAL= ",
-            material,
-            kCrLf,  //
-            tool,
-            " DIAMETER= ",
-            Text1.text(),
-            " inches ",
-            Text9.text(),
-            " mm",
-            kCrLf,  //
-            "LOAD PER FLUTE= ",
-            Text4.text(),
-            kCrLf,  //
-            "NUMBER OF FLUTES= ",
-            Text2.text(),
-            kCrLf,  //
-            "SPINDLE SPEED= ",
-            Text5.text(),
-            " RPM",
-            kCrLf,  //
-            "FEEDRATE= ",
-            Text6.text(),
-            " IPM",
-            blanks(2),
-            Text10.text(),
-            " mmPM",
-            kCrLf,
-            depths});
+           {"MATERIAL= ", lstTop.selectedText(), kCrLf,                                //
+            "SURFACE SPEED= ", Text3.text(), " SFM", kCrLf,                            //
+            tool, " MATERIAL= ", material, kCrLf,                                      //
+            tool, " DIAMETER= ", Text1.text(), " inches ", Text9.text(), " mm", kCrLf,  //
+            "LOAD PER FLUTE= ", Text4.text(), kCrLf,                                   //
+            "NUMBER OF FLUTES= ", Text2.text(), kCrLf,                                 //
+            "SPINDLE SPEED= ", Text5.text(), " RPM", kCrLf,                            //
+            "FEEDRATE= ", Text6.text(), " IPM", blanks(2), Text10.text(), " mmPM", kCrLf, depths});
+  // clang-format on
 }
 
 void Calc1::Command5_Click() { viewData(app(), kDataFile, "Milling/Drilling Speed/Feed Data File"); }

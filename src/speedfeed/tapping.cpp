@@ -145,42 +145,17 @@ void Calc2::Command6_Click() {
   const Text material = Option2.value() ? "HSS" : "CARBIDE";
   const Text thread = Option3.value() ? "THREADS PER INCH= " + Text2.text() + kCrLf + "THREAD PITCH= " + Text3.text()
                                       : "METRIC PITCH= " + Text3.text() + " mm";
+  // clang-format off
   postData(app(), kDataFile,
-           {"MATERIAL= ",
-            lstTop.selectedText(),
-            kCrLf,  //
-            "SURFACE SPEED= ",
-            Text4.text(),
-            " SFM",
-            kCrLf,  //
-            "TAP MATERIAL= ",
-            material,
-            kCrLf,  //
-            "TAP DIAMETER= ",
-            Text1.text(),
-            " inches ",
-            Text9.text(),
-            " mm",
-            kCrLf,  //
-            thread,
-            kCrLf,  //
-            "SPINDLE SPEED= ",
-            Text5.text(),
-            " RPM",
-            kCrLf,  //
-            "FEEDRATE= ",
-            Text6.text(),
-            " IPM",
-            blanks(2),
-            Text8.text(),
-            " mmPM",
-            blanks(2),
-            Text7.text(),
-            " IPR",
-            blanks(2),
-            Text10.text(),
-            " mmPR",
-            kCrLf});
+           {"MATERIAL= ", lstTop.selectedText(), kCrLf,                              //
+            "SURFACE SPEED= ", Text4.text(), " SFM", kCrLf,                          //
+            "TAP MATERIAL= ", material, kCrLf,                                       //
+            "TAP DIAMETER= ", Text1.text(), " inches ", Text9.text(), " mm", kCrLf,  //
+            thread, kCrLf,                                                           //
+            "SPINDLE SPEED= ", Text5.text(), " RPM", kCrLf,                          //
+            "FEEDRATE= ", Text6.text(), " IPM", blanks(2), Text8.text(), " mmPM", blanks(2), Text7.text(),
+            " IPR", blanks(2), Text10.text(), " mmPR", kCrLf});
+  // clang-format on
 }
 
 void Calc2::Command7_Click() { createNew(app(), kDataFile); }

@@ -24,17 +24,12 @@ constexpr std::array<std::pair<double, double>, 25> kDepthOfPass{{
 // clang-format on
 constexpr double kDeepestPass = 0.03;
 
+// clang-format off
 constexpr std::array<std::pair<double, double>, 9> kFeedFactor{{
-    {0.015, 1.0},
-    {0.025, 0.9},
-    {0.035, 0.8},
-    {0.045, 0.7},
-    {0.055, 0.6},
-    {0.065, 0.5},
-    {0.075, 0.4},
-    {0.085, 0.3},
-    {0.095, 0.2},
+    {0.015, 1.0}, {0.025, 0.9}, {0.035, 0.8}, {0.045, 0.7}, {0.055, 0.6},
+    {0.065, 0.5}, {0.075, 0.4}, {0.085, 0.3}, {0.095, 0.2},
 }};
+// clang-format on
 constexpr double kDeepFeedFactor = 0.1;
 
 template <std::size_t N>
@@ -153,43 +148,17 @@ void Calc3::Command5_Click() { viewData(app(), kDataFile, "Turning Speed/Feed Da
 
 void Calc3::Command6_Click() {
   const Text material = Option2.value() ? "HSS" : "CARBIDE";
+  // clang-format off
   postData(app(), kDataFile,
-           {"MATERIAL= ",
-            lstTop.selectedText(),
-            kCrLf,  //
-            "SURFACE SPEED= ",
-            Text10.text(),
-            " SFM",
-            kCrLf,  //
-            "INSERT MATERIAL= ",
-            material,
-            kCrLf,  //
-            "NOMINAL STOCK DIAMETER= ",
-            Text9.text(),
-            " inches ",
-            Text4.text(),
-            " mm ",
-            kCrLf,  //
-            "DEPTH OF PASS= ",
-            Text11.text(),
-            kCrLf,  //
-            "SPINDLE SPEED= ",
-            Text12.text(),
-            " RPM",
-            kCrLf,  //
-            "FEEDRATE= ",
-            Text1.text(),
-            " IPM",
-            blanks(2),
-            Text13.text(),
-            " IPR",
-            blanks(2),
-            Text3.text(),
-            " mmPM",
-            blanks(2),
-            Text2.text(),
-            " mmPR",
-            kCrLf});
+           {"MATERIAL= ", lstTop.selectedText(), kCrLf,                                          //
+            "SURFACE SPEED= ", Text10.text(), " SFM", kCrLf,                                     //
+            "INSERT MATERIAL= ", material, kCrLf,                                                //
+            "NOMINAL STOCK DIAMETER= ", Text9.text(), " inches ", Text4.text(), " mm ", kCrLf,  //
+            "DEPTH OF PASS= ", Text11.text(), kCrLf,                                             //
+            "SPINDLE SPEED= ", Text12.text(), " RPM", kCrLf,                                     //
+            "FEEDRATE= ", Text1.text(), " IPM", blanks(2), Text13.text(), " IPR", blanks(2),
+            Text3.text(), " mmPM", blanks(2), Text2.text(), " mmPR", kCrLf});
+  // clang-format on
 }
 
 void Calc3::Command7_Click() { createNew(app(), kDataFile); }

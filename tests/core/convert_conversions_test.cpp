@@ -27,9 +27,9 @@ struct ConversionCase {
 
 class ConvertWindow {
  protected:
-  ConvertWindow() {
-    app.userAction([&] { app.show<Convert>(); });
-  }
+  // clang-format off
+  ConvertWindow() { app.userAction([&] { app.show<Convert>(); }); }
+  // clang-format on
   ~ConvertWindow() { EXPECT_EQ(app.programError(), ""); }
 
   template <class T>
@@ -119,28 +119,12 @@ const ConversionCase kConversions[] = {
     {"Option58", "Text19", "Text20", "1000", "2.4390 Meter", "1000.0000 characters", "0.0024 Meter"},
     {"Option56", "Text19", "Text20", "1000", "960.2458 bytes", "1000.0000 characters", "0.9602 bytes"},
     {"Option59", "Text19", "Text20", "1000", "1041.4000 characters", "1000.0000 bytes", "1.0414 characters"},
-    {"Option100", "Text21", "Text22", "212",
-     "100.0000 \xB0"
-     "C",
-     "212.0000 \xB0"
-     "F",
-     "-17.2222 \xB0"
-     "C"},
-    {"Option101", "Text21", "Text22", "100",
-     "212.0000 \xB0"
-     "F",
-     "100.0000 \xB0"
-     "C",
-     "1832.0000 \xB0"
-     "F"},
-    {"Option102", "Text21", "Text22", "25", "298.2000 \xB0K",
-     "25.00000 \xB0"
-     "C",
-     "274.2000 \xB0K"},
-    {"Option103", "Text21", "Text22", "70", "529.7000 \xB0R",
-     "70.0000 \xB0"
-     "F",
-     "460.7000 \xB0R"},
+    // clang-format off
+    {"Option100", "Text21", "Text22", "212", "100.0000 \xB0" "C", "212.0000 \xB0" "F", "-17.2222 \xB0" "C"},
+    {"Option101", "Text21", "Text22", "100", "212.0000 \xB0" "F", "100.0000 \xB0" "C", "1832.0000 \xB0" "F"},
+    {"Option102", "Text21", "Text22", "25", "298.2000 \xB0K", "25.00000 \xB0" "C", "274.2000 \xB0K"},
+    {"Option103", "Text21", "Text22", "70", "529.7000 \xB0R", "70.0000 \xB0" "F", "460.7000 \xB0R"},
+    // clang-format on
 };
 
 INSTANTIATE_TEST_SUITE_P(AllGroups, Conversions, ::testing::ValuesIn(kConversions));

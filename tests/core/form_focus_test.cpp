@@ -53,6 +53,7 @@ struct FocusCase {
   friend std::ostream& operator<<(std::ostream& o, const FocusCase& c) { return o << c.what; }
 };
 
+// clang-format off
 const std::vector<FocusCase> kFocusCases = {
     {"opens on the first in tab order", nullptr, {}, "TabStrip1"},
     {"tab goes by tab index, ties in creation order", nullptr, {"tab", "tab", "tab"}, "Option1"},
@@ -66,31 +67,23 @@ const std::vector<FocusCase> kFocusCases = {
     {"a click on a label moves no focus", nullptr, {"tab", "click:Label1"}, "Command1"},
     {"a click on a field focuses it", nullptr, {"click:Text2"}, "Text2"},
     {"a click on a button focuses it before its handler", nullptr, {"click:Command1", "tab"}, "Text1"},
-    {"a hidden control is skipped",
-     [](Tabs& t) { t.List1.setVisible(false); },
-     {"tab", "tab", "tab", "tab"},
+    {"a hidden control is skipped", [](Tabs& t) { t.List1.setVisible(false); }, {"tab", "tab", "tab", "tab"},
      "HScroll1"},
-    {"the controls of a disabled frame are skipped",
-     [](Tabs& t) { t.Frame1.setEnabled(false); },
-     {"tab", "tab"},
+    {"the controls of a disabled frame are skipped", [](Tabs& t) { t.Frame1.setEnabled(false); }, {"tab", "tab"},
      "List1"},
     {"the opening focus skips a disabled control", [](Tabs& t) { t.TabStrip1.setEnabled(false); }, {}, "Command1"},
-    {"a focused button its handler disables hands the focus on",
-     [](Tabs& t) { t.disableOnClick = true; },
-     {"click:Command1"},
-     "Text1"},
-    {"a focused control hidden in code hands the focus on, wrapping",
-     nullptr,
-     {"shift+tab", "hide:Text2"},
+    {"a focused button its handler disables hands the focus on", [](Tabs& t) { t.disableOnClick = true; },
+     {"click:Command1"}, "Text1"},
+    {"a focused control hidden in code hands the focus on, wrapping", nullptr, {"shift+tab", "hide:Text2"},
      "TabStrip1"},
     {"with nothing to take the focus, none has it",
      [](Tabs& t) {
        for (auto& c : t.controls()) c->setEnabled(false);
      },
-     {"tab"},
-     ""},
+     {"tab"}, ""},
     {"shown again, the window keeps its focus", nullptr, {"tab", "show"}, "Command1"},
 };
+// clang-format on
 
 class Focus : public ::testing::TestWithParam<FocusCase> {
  protected:

@@ -338,20 +338,15 @@ Control& option2(Probe& p) { return p.Option2; }
 Control& scroll1(Probe& p) { return p.HScroll1; }
 Control& check1(Probe& p) { return p.Check1; }
 
+// clang-format off
 const ShownChange kShownChanges[] = {
     {"text", text1, [](Probe& p) { p.Text1.setText("other"); }},
     {"caret", text1, [](Probe& p) { p.Text1.setSelection(2, 1); }},
     {"caption", text1, [](Probe& p) { p.Text1.setCaption("c"); }},
-    {"place", text1,
-     [](Probe& p) {
-       p.Text1.setGeometry(Rect{1, 2, 3, 4});
-     }},
+    {"place", text1, [](Probe& p) { p.Text1.setGeometry(Rect{1, 2, 3, 4}); }},
     {"visibility", text1, [](Probe& p) { p.Text1.setVisible(false); }},
     {"enabled", text1, [](Probe& p) { p.Text1.setEnabled(false); }},
-    {"font", text1,
-     [](Probe& p) {
-       p.Text1.setFont(Font{"Arial", 12});
-     }},
+    {"font", text1, [](Probe& p) { p.Text1.setFont(Font{"Arial", 12}); }},
     {"bold", text1, [](Probe& p) { p.Text1.setFontBold(true); }},
     {"back colour", text1, [](Probe& p) { p.Text1.setBackColor(colors::kGrey); }},
     {"fore colour", text1, [](Probe& p) { p.Text1.setForeColor(colors::kRed); }},
@@ -362,6 +357,7 @@ const ShownChange kShownChanges[] = {
     {"scroll bar value", scroll1, [](Probe& p) { p.HScroll1.setValue(5); }},
     {"check box value", check1, [](Probe& p) { p.Check1.setValue(1); }},
 };
+// clang-format on
 
 class ShownChanges : public Runtime, public ::testing::WithParamInterface<ShownChange> {};
 

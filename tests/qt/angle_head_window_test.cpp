@@ -53,14 +53,10 @@ TEST_F(AngleHeadDesktop, CalculatorPageShowsTheComputedFieldsGreyAndBold) {
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->windowTitle(), "Universal Angle Head Calculations");
-  typeInto(f, {{&f.Text1, "1"},
-               {&f.Text2, "2"},
-               {&f.Text3, "3"},
-               {&f.Text4, "0.6"},
-               {&f.Text5, "-0.48"},
-               {&f.Text6, "0.64"},
-               {&f.Text9, "4"},
-               {&f.Text16, "6"}});
+  // clang-format off
+  typeInto(f, {{&f.Text1, "1"}, {&f.Text2, "2"}, {&f.Text3, "3"}, {&f.Text4, "0.6"}, {&f.Text5, "-0.48"},
+               {&f.Text6, "0.64"}, {&f.Text9, "4"}, {&f.Text16, "6"}});
+  // clang-format on
   press(f, f.Command10);
   QApplication::processEvents();
   auto* angle = widget<QLineEdit>(f, f.Text7);
@@ -121,14 +117,10 @@ TEST_F(AngleHeadDesktop, ViewerHoldsTheListing) {
   const QString before = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(folder.path()));
   Form30& f = open();
-  typeInto(f, {{&f.Text1, "1"},
-               {&f.Text2, "2"},
-               {&f.Text3, "3"},
-               {&f.Text4, "0.6"},
-               {&f.Text5, "0"},
-               {&f.Text6, "0.8"},
-               {&f.Text9, "3.5"},
-               {&f.Text16, "6.5"}});
+  // clang-format off
+  typeInto(f, {{&f.Text1, "1"}, {&f.Text2, "2"}, {&f.Text3, "3"}, {&f.Text4, "0.6"}, {&f.Text5, "0"},
+               {&f.Text6, "0.8"}, {&f.Text9, "3.5"}, {&f.Text16, "6.5"}});
+  // clang-format on
   widget<QRadioButton>(f, f.Option8)->click();
   widget<QRadioButton>(f, f.Option11)->click();
   QString shown;
