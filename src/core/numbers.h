@@ -43,7 +43,14 @@ Text wholeText(int n);
 Num roundTrip(Num x);
 
 // The display masks, by the number of decimals they show.
-inline constexpr std::string_view kDisplayMasks[] = {"#0", "#0.0", "#0.00", "#0.000", "#0.0000", "#0.00000"};
+inline constexpr const char kNoDecimals[] = "#0";
+inline constexpr const char kOneDecimal[] = "#0.0";
+inline constexpr const char kTwoDecimals[] = "#0.00";
+inline constexpr const char kThreeDecimals[] = "#0.000";
+inline constexpr const char kFourDecimals[] = "#0.0000";
+inline constexpr const char kFiveDecimals[] = "#0.00000";
+inline constexpr std::string_view kDisplayMasks[] = {kNoDecimals,    kOneDecimal,   kTwoDecimals,
+                                                     kThreeDecimals, kFourDecimals, kFiveDecimals};
 
 // Display format: the number text rounded half away from zero to the mask's
 // decimals. A negative value that rounds to zero keeps its "-". A mask that

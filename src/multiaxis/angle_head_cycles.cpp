@@ -11,8 +11,6 @@ namespace kestrova {
 namespace {
 
 constexpr const char* kListingFile = "Temp.nc";
-constexpr const char* kFive = "#0.00000";
-constexpr const char* kFour = "#0.0000";
 
 // After the feed of each peck the tool backs off this far up the tool axis,
 // and the next peck starts there.
@@ -27,8 +25,8 @@ constexpr double kMostPecks = 100000;
 // The coordinate format: five decimals in the standard drill G-code listing
 // and in every APT-CL listing, four in the other G-code listings.
 const char* coordinateFormat(Form30::Cycle cycle, Form30::Output output) {
-  if (output == Form30::Output::AptCl || cycle == Form30::Cycle::Drill) return kFive;
-  return kFour;
+  if (output == Form30::Output::AptCl || cycle == Form30::Cycle::Drill) return kFiveDecimals;
+  return kFourDecimals;
 }
 
 // Lines of one write statement, a CR LF between two of them.
@@ -79,9 +77,9 @@ bool Form30::unitVectorRecheck(const CyclePress& press) {
 
 Form30::VectorTexts Form30::vectorTexts() const {
   VectorTexts vt;
-  vt.i = format(lenient(Text4), kFive);
-  vt.j = format(lenient(Text5), kFive);
-  vt.k = format(lenient(Text6), kFive);
+  vt.i = format(lenient(Text4), kFiveDecimals);
+  vt.j = format(lenient(Text5), kFiveDecimals);
+  vt.k = format(lenient(Text6), kFiveDecimals);
   return vt;
 }
 

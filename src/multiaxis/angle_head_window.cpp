@@ -5,8 +5,6 @@
 namespace kestrova {
 namespace {
 
-constexpr const char* kFive = "#0.00000";
-constexpr const char* kFour = "#0.0000";
 constexpr const char* kInvalidVector = "Invalid Vector Data!";
 
 // A working value that is exactly 0 where the calculation divides by it, or
@@ -167,16 +165,16 @@ void Form30::invalidVector() { plainMessageBox(app(), kInvalidVector); }
 
 // The vector check: the length in three decimals must read back as exactly 1.
 bool Form30::lengthShowsOne(const ToolVector& v) const {
-  return lenient(format(sqrt((v.i * v.i + v.j * v.j) + v.k * v.k), "#0.000")) == 1;
+  return lenient(format(sqrt((v.i * v.i + v.j * v.j) + v.k * v.k), kThreeDecimals)) == 1;
 }
 
 // The head's centre of rotation lies at the total gauge length from the tool
 // tip along the tool vector; the NC program's Z is set to the tool tip.
 Form30::PointTexts Form30::ncCodeCoordinates(Num x, Num y, Num z, Num l, const ToolVector& v) const {
   PointTexts nc;
-  nc.x = format(x + l * v.i, kFive);
-  nc.y = format(y + l * v.j, kFive);
-  nc.z = format((z + l * v.k) - l, kFive);
+  nc.x = format(x + l * v.i, kFiveDecimals);
+  nc.y = format(y + l * v.j, kFiveDecimals);
+  nc.z = format((z + l * v.k) - l, kFiveDecimals);
   return nc;
 }
 
@@ -191,14 +189,14 @@ bool Form30::coordinateCalculation() {
   for (TextBox* t : {&Text4, &Text5, &Text6, &Text9, &Text16}) {
     if (lenient(*t) == 0) t->setText("0.00000");
   }
-  Text9.setText(format(lenient(Text9), kFive));
-  Text16.setText(format(lenient(Text16), kFive));
+  Text9.setText(format(lenient(Text9), kFiveDecimals));
+  Text16.setText(format(lenient(Text16), kFiveDecimals));
   if (Option1.value()) {
     if (!vectorGiven()) return false;
   }
   if (Option2.value()) anglesGiven();
-  Text7.setText(format(lenient(Text7), kFour));
-  Text8.setText(format(lenient(Text8), kFour));
+  Text7.setText(format(lenient(Text7), kFourDecimals));
+  Text8.setText(format(lenient(Text8), kFourDecimals));
   return true;
 }
 
@@ -236,12 +234,12 @@ bool Form30::vectorGiven() {
     if (sJ == 0) sJ = kZeroGuard;
     if (sI == 0) sI = kZeroGuard;
     if (Option4.value()) {
-      first = format(-(deg * atan(v.j / sJ)), kFive);
-      second = format(deg * atan(v.i / v.k), kFive);
+      first = format(-(deg * atan(v.j / sJ)), kFiveDecimals);
+      second = format(deg * atan(v.i / v.k), kFiveDecimals);
     }
     if (Option3.value()) {
-      second = format(deg * atan(v.i / sI), kFour);
-      first = format(-(deg * atan(v.j / v.k)), kFour);
+      second = format(deg * atan(v.i / sI), kFourDecimals);
+      first = format(-(deg * atan(v.j / v.k)), kFourDecimals);
     }
   }
   if (aroundC) {
@@ -277,7 +275,7 @@ bool Form30::vectorGiven() {
   Text12.setText(nc.z);
   Text7.setText(first);
   Text8.setText(second);
-  Text22.setText(format(lenient(Text22), "#0.00"));
+  Text22.setText(format(lenient(Text22), kTwoDecimals));
   return true;
 }
 
@@ -301,10 +299,10 @@ void Form30::anglesGiven() {
   Text10.setText(nc.x);
   Text11.setText(nc.y);
   Text12.setText(nc.z);
-  Text4.setText(format(v.i, kFive));
-  Text5.setText(format(v.j, kFive));
-  Text6.setText(format(v.k, kFive));
-  Text22.setText(format(lenient(Text22), "#0.00"));
+  Text4.setText(format(v.i, kFiveDecimals));
+  Text5.setText(format(v.j, kFiveDecimals));
+  Text6.setText(format(v.k, kFiveDecimals));
+  Text22.setText(format(lenient(Text22), kTwoDecimals));
 }
 
 }  // namespace kestrova

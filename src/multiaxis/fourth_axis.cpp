@@ -3,8 +3,6 @@
 namespace kestrova {
 namespace {
 
-constexpr const char* kFormat = "#0.0000";
-
 // The rotated point in the plane of the rotation (u, Z), and the
 // clearance-plane point it is turned from.
 struct Turned {
@@ -63,17 +61,17 @@ void Fourth::Command1_Click() {
   const Num c = abs(lenient(Text8));
   const Turned t = turn(bAxis ? x : y, z, c, theta);
   const Num unchanged = bAxis ? lenient(Text2) : lenient(Text1);
-  Text1.setText(format(lenient(Text1), kFormat));
-  Text2.setText(format(lenient(Text2), kFormat));
-  Text3.setText(format(lenient(Text3), kFormat));
-  Text4.setText(format(bAxis ? t.u : unchanged, kFormat));
-  Text5.setText(format(bAxis ? unchanged : t.u, kFormat));
-  Text6.setText(format(t.z, kFormat));
-  Text7.setText(format(lenient(Text7), kFormat));
-  Text8.setText(format(lenient(Text8), kFormat));
-  Text10.setText(format(bAxis ? t.uc : unchanged, kFormat));
-  Text11.setText(format(bAxis ? unchanged : t.uc, kFormat));
-  Text12.setText(format(t.zc, kFormat));
+  Text1.setText(format(lenient(Text1), kFourDecimals));
+  Text2.setText(format(lenient(Text2), kFourDecimals));
+  Text3.setText(format(lenient(Text3), kFourDecimals));
+  Text4.setText(format(bAxis ? t.u : unchanged, kFourDecimals));
+  Text5.setText(format(bAxis ? unchanged : t.u, kFourDecimals));
+  Text6.setText(format(t.z, kFourDecimals));
+  Text7.setText(format(lenient(Text7), kFourDecimals));
+  Text8.setText(format(lenient(Text8), kFourDecimals));
+  Text10.setText(format(bAxis ? t.uc : unchanged, kFourDecimals));
+  Text11.setText(format(bAxis ? unchanged : t.uc, kFourDecimals));
+  Text12.setText(format(t.zc, kFourDecimals));
 }
 
 void Fourth::Command2_Click() {

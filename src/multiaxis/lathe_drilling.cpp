@@ -14,7 +14,7 @@ namespace {
 constexpr int kMostPasses = 100000;
 
 // The number after an address letter of the listing.
-Text nc(Num x) { return format(x, "#0.0000"); }
+Text nc(Num x) { return format(x, kFourDecimals); }
 
 // The passes the peck loop writes, by the same repeated subtraction and with
 // the same back-off heights, so a listing that is begun can be completed;
@@ -48,12 +48,12 @@ Form22::Form22(App& app) : Form(app, "Form22") {
 void Form22::Form_Load() { place(Placement::TopCentre); }
 
 void Form22::Command1_Click() {
-  if (isEmpty(Text1)) Text1.setText(format(0, "#0.0"));
-  if (isEmpty(Text2)) Text2.setText(format(0.1, "#0.0000"));
-  if (isEmpty(Text3)) Text3.setText(format(0.02, "#0.000"));
-  if (isEmpty(Text4)) Text4.setText(format(0.1, "#0.000"));
-  if (isEmpty(Text5)) Text5.setText(format(-1.25, "#0.0000"));
-  if (isEmpty(Text7)) Text7.setText(format(0.005, "#0.000"));
+  if (isEmpty(Text1)) Text1.setText(format(0, kOneDecimal));
+  if (isEmpty(Text2)) Text2.setText(format(0.1, kFourDecimals));
+  if (isEmpty(Text3)) Text3.setText(format(0.02, kThreeDecimals));
+  if (isEmpty(Text4)) Text4.setText(format(0.1, kThreeDecimals));
+  if (isEmpty(Text5)) Text5.setText(format(-1.25, kFourDecimals));
+  if (isEmpty(Text7)) Text7.setText(format(0.005, kThreeDecimals));
   // A value that cannot be read (beyond the range of a double) or a peck
   // outside the window's range: the error box, and no listing.
   Num x0, z0, clr, pk, depth, feed, c, s;
@@ -106,12 +106,12 @@ void Form22::Command1_Click() {
     Text6.setText("");
     return;
   }
-  Text1.setText(format(lenient(Text1), "#0.0000"));
-  Text2.setText(format(lenient(Text2), "#0.0000"));
-  Text3.setText(format(lenient(Text3), "#0.000"));
-  Text4.setText(format(lenient(Text4), "#0.000"));
-  Text5.setText(format(lenient(Text5), "#0.0000"));
-  Text7.setText(format(lenient(Text7), "#0.000"));
+  Text1.setText(format(lenient(Text1), kFourDecimals));
+  Text2.setText(format(lenient(Text2), kFourDecimals));
+  Text3.setText(format(lenient(Text3), kThreeDecimals));
+  Text4.setText(format(lenient(Text4), kThreeDecimals));
+  Text5.setText(format(lenient(Text5), kFourDecimals));
+  Text7.setText(format(lenient(Text7), kThreeDecimals));
   Text6.setText("");
   Text6.setText(readBack("lathe.txt"));
 }

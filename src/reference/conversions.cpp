@@ -37,12 +37,12 @@ Num polarAngle(Num x, Num y) {
 // clang-format off
 Convert::Convert(App& app)
     : Form(app, "Convert"),
-      angles{Text3, Text4, "#0.00000", "", true,
+      angles{Text3, Text4, kFiveDecimals, "", true,
              {
                  {Option1, Strict, [](Num x) { return roundTrip(x * (kPi / 180)); }, " radians", " degrees"},
                  {Option2, Strict, [](Num x) { return roundTrip(x * (180 / kPi)); }, " degrees", " radians"},
              }},
-      units{Text5, Text6, "#0.00000", "", true,
+      units{Text5, Text6, kFiveDecimals, "", true,
             {
                 {Option3, Strict, [](Num x) { return roundTrip(x * 2.54); }, " cm", " in"},
                 {Option4, Strict, [](Num x) { return roundTrip(x * 25.4); }, " mm", " in"},
@@ -51,14 +51,14 @@ Convert::Convert(App& app)
                 {Option7, Strict, [](Num x) { return roundTrip(x / 25.4); }, " in", " mm"},
                 {Option8, Strict, [](Num x) { return roundTrip(x / 0.0254); }, " micro-in", " micron"},
             }},
-      speed{Text7, Text8, "#0.00000", "", true,
+      speed{Text7, Text8, kFiveDecimals, "", true,
             {
                 {Option9, Strict, [](Num x) { return roundTrip(x * 25.4); }, " mmpm", " ipm"},
                 {Option10, Strict, [](Num x) { return roundTrip(x * 12 * 0.0254); }, " mpm", " fpm"},
                 {Option11, Strict, [](Num x) { return roundTrip(x / 25.4); }, " ipm", " mmpm"},
                 {Option12, Strict, [](Num x) { return roundTrip(x / 12 / 0.0254); }, " fpm", " mpm"},
             }},
-      force{Text13, Text14, "#0.00000", "", false,
+      force{Text13, Text14, kFiveDecimals, "", false,
             {
                 {Option16, Strict, [](Num x) { return roundTrip(x * 0.4535924); }, " kg", " lb"},
                 {Option15, Strict, [](Num x) { return roundTrip(x * 2000) * 0.0004535924; }, " metric-ton", " ton"},
@@ -67,24 +67,24 @@ Convert::Convert(App& app)
                 {Option19, Strict, [](Num x) { return roundTrip(x / 2000) / 0.0004535924; }, " ton", " metric-ton"},
                 {Option20, Strict, [](Num x) { return roundTrip(x / 1.355818); }, " lbs-ft", " Nm"},
             }},
-      volume{Text15, Text16, "#0.00000", "", false,
+      volume{Text15, Text16, kFiveDecimals, "", false,
              {
                  {Option22, Strict, [](Num x) { return roundTrip(x * 0.016387263); }, " liters", " in\xB3"},
                  {Option21, Strict, [](Num x) { return roundTrip(x / 0.016387263); }, " in\xB3", " liters"},
              }},
-      power{Text17, Text18, "#0.00000", "", false,
+      power{Text17, Text18, kFiveDecimals, "", false,
             {
                 {Option23, Strict, [](Num x) { return roundTrip(x * 0.7456999); }, " kw", " hp"},
                 {Option24, Strict, [](Num x) { return roundTrip(x / 0.7456999); }, " hp", " kw"},
             }},
-      pressure{Text2, Text1, "#0.00000", "", false,
+      pressure{Text2, Text1, kFiveDecimals, "", false,
                {
                    {Option28, Strict, [](Num x) { return roundTrip(x * 0.06894757); }, " bars", " lbs/in\xB2"},
                    {Option27, Strict, [](Num x) { return roundTrip(x * 0.006894757); }, " N/mm\xB2", " lbs/in\xB2"},
                    {Option26, Strict, [](Num x) { return roundTrip(x / 0.06894757); }, " lbs/in\xB2", " bars"},
                    {Option25, Strict, [](Num x) { return roundTrip(x / 0.006894757); }, " lbs/in\xB2", "  N/mm\xB2"},
                }},
-      tape{Text19, Text20, "#0.0000", " ", true,
+      tape{Text19, Text20, kFourDecimals, " ", true,
            {
                {Option50, Lenient, [](Num x) { return x * 120.0014592; }, " bytes", " ft"},
                {Option60, Lenient, [](Num x) { return x / 120.0014592; }, " ft", " bytes"},
@@ -99,11 +99,11 @@ Convert::Convert(App& app)
                {Option56, Lenient, [](Num x) { return x * 0.960245822; }, " bytes", " characters"},
                {Option59, Lenient, [](Num x) { return x / 0.960245822; }, " characters", " bytes"},
            }},
-      temperature{Text21, Text22, "#0.0000", " ", true,
+      temperature{Text21, Text22, kFourDecimals, " ", true,
                   {
                       {Option100, Lenient, [](Num x) { return (x - 32) * 5 / 9; }, " \xB0" "C", " \xB0" "F"},
                       {Option101, Strict, [](Num x) { return roundTrip(x * 9) / 5 + 32; }, " \xB0" "F", " \xB0" "C"},
-                      {Option102, Lenient, [](Num x) { return x + 273.2; }, " \xB0K", " \xB0" "C", "#0.00000"},
+                      {Option102, Lenient, [](Num x) { return x + 273.2; }, " \xB0K", " \xB0" "C", kFiveDecimals},
                       {Option103, Lenient, [](Num x) { return x + 459.7; }, " \xB0R", " \xB0" "F"},
                   }} {
   // clang-format on
@@ -166,14 +166,14 @@ void Convert::Text9_KeyPress(int KeyAscii) {
     const Num r = lenient(Text9);
     const Num a = lenient(Text10);
     const Num t = a * (kPi / 180);
-    Text11.setText(format(r * cos(t), "#0.00000"));
-    Text12.setText(format(lenient(Text9) * sin(t), "#0.00000"));
+    Text11.setText(format(r * cos(t), kFiveDecimals));
+    Text12.setText(format(lenient(Text9) * sin(t), kFiveDecimals));
   }
   if (KeyAscii == keys::kEnter && !isEmpty(Text9) && !isEmpty(Text10) && Option14.value()) {
     const Num x = lenient(Text9);
     const Num y = lenient(Text10);
-    Text12.setText(format(polarAngle(x, y), "#0.00000"));
-    Text11.setText(format(sqrt(x * x + y * y), "#0.00000"));
+    Text12.setText(format(polarAngle(x, y), kFiveDecimals));
+    Text11.setText(format(sqrt(x * x + y * y), kFiveDecimals));
   }
 }
 

@@ -168,9 +168,9 @@ bool rewriteLibrary(const Text& name, const ValueTexts* edited) {
       planned.push_back({name, {bare(v[0]), bare(v[1]), bare(v[2]), bare(v[3]), bare(v[4])}});
       continue;
     }
-    const std::array<Text, 5> v{reformatted(r.HssSpeed, "#0"), reformatted(r.CarbideSpeed, "#0"),
-                                reformatted(r.HssTapSpeed, "#0"), reformatted(r.CarbideTapSpeed, "#0"),
-                                reformatted(r.ChipLoad, "#0.0000")};
+    const std::array<Text, 5> v{reformatted(r.HssSpeed, kNoDecimals), reformatted(r.CarbideSpeed, kNoDecimals),
+                                reformatted(r.HssTapSpeed, kNoDecimals), reformatted(r.CarbideTapSpeed, kNoDecimals),
+                                reformatted(r.ChipLoad, kFourDecimals)};
     Planned p{r.MaterialName, {meant(v[0]), meant(v[1]), meant(v[2]), meant(v[3]), meant(v[4])}};
     std::optional<Text> line = storedName(p.name);
     for (std::size_t i = 0; i < v.size() && line; ++i) {

@@ -100,11 +100,11 @@ void Calc1::Option4_Click() {
 void Calc1::HScroll1_Change() { Text3.setText(wholeText(HScroll1.value())); }
 
 void Calc1::Text1_KeyPress(int KeyAscii) {
-  if (KeyAscii == keys::kEnter) inchToMm(Text1, Text9, "#0.0000");
+  if (KeyAscii == keys::kEnter) inchToMm(Text1, Text9, kFourDecimals);
 }
 
 void Calc1::Text9_KeyPress(int KeyAscii) {
-  if (KeyAscii == keys::kEnter) mmToInch(Text9, Text1, "#0.0000");
+  if (KeyAscii == keys::kEnter) mmToInch(Text9, Text1, kFourDecimals);
 }
 
 // The feed from the rounded spindle speed; an unreadable speed, load or
@@ -115,8 +115,8 @@ void Calc1::Text2_KeyPress(int KeyAscii) {
 
 void Calc1::Command1_Click() {
   if (test([&] { return isEmpty(Text1) && isEmpty(Text9); })) step([&] { showErrorBox(app()); });
-  if (test([&] { return isEmpty(Text9); })) step([&] { inchToMm(Text1, Text9, "#0.0000"); });
-  if (test([&] { return isEmpty(Text1); })) step([&] { mmToInch(Text9, Text1, "#0.0000"); });
+  if (test([&] { return isEmpty(Text9); })) step([&] { inchToMm(Text1, Text9, kFourDecimals); });
+  if (test([&] { return isEmpty(Text1); })) step([&] { mmToInch(Text9, Text1, kFourDecimals); });
 
   if (test([&] { return isEmpty(Text2); })) {
     step([&] { showErrorBox(app()); });
@@ -144,11 +144,11 @@ void Calc1::Command1_Click() {
     step([&] { Text7.setText(numberText(lenient(Text1) / 4)); });
     step([&] { Text8.setText(numberText(lenient(Text1) * 0.7)); });
   }
-  step([&] { Text10.setText(format(lenient(Text6) * 25.4, "#0.000")); });
-  step([&] { Text5.setText(formatText(Text5.text(), "#0.0")); });
-  step([&] { Text6.setText(formatText(Text6.text(), "#0.00")); });
-  step([&] { Text7.setText(formatText(Text7.text(), "#0.0000")); });
-  step([&] { Text8.setText(formatText(Text8.text(), "#0.0000")); });
+  step([&] { Text10.setText(format(lenient(Text6) * 25.4, kThreeDecimals)); });
+  step([&] { Text5.setText(formatText(Text5.text(), kOneDecimal)); });
+  step([&] { Text6.setText(formatText(Text6.text(), kTwoDecimals)); });
+  step([&] { Text7.setText(formatText(Text7.text(), kFourDecimals)); });
+  step([&] { Text8.setText(formatText(Text8.text(), kFourDecimals)); });
 }
 
 void Calc1::Command2_Click() {

@@ -18,9 +18,9 @@ void Form12::Form_Load() { place(Placement::TopCentre); }
 // rounded only by their display format.
 void Form12::Command1_Click() {
   Num sfm;  // unset: 0
-  step([&] { Text4.setText(format(lenient(Text2) / lenient(Text1), "#0.0000")); });
+  step([&] { Text4.setText(format(lenient(Text2) / lenient(Text1), kFourDecimals)); });
   step([&] { sfm = kPi10 * lenient(Text1) * lenient(Text5) / 12; });
-  step([&] { Text7.setText(format(sfm, "#0.0000")); });
+  step([&] { Text7.setText(format(sfm, kFourDecimals)); });
 }
 
 void Form12::Command2_Click() {
@@ -34,19 +34,19 @@ void Form12::Command2_Click() {
 }
 
 void Form12::Text2_KeyPress(int KeyAscii) {
-  if (KeyAscii == keys::kEnter) inchToMm(Text2, Text3, "#0.000");
+  if (KeyAscii == keys::kEnter) inchToMm(Text2, Text3, kThreeDecimals);
 }
 
 void Form12::Text3_KeyPress(int KeyAscii) {
-  if (KeyAscii == keys::kEnter) mmToInch(Text3, Text2, "#0.0000");
+  if (KeyAscii == keys::kEnter) mmToInch(Text3, Text2, kFourDecimals);
 }
 
 void Form12::Text5_KeyPress(int KeyAscii) {
-  if (KeyAscii == keys::kEnter) inchToMm(Text5, Text6, "#0.0000");
+  if (KeyAscii == keys::kEnter) inchToMm(Text5, Text6, kFourDecimals);
 }
 
 void Form12::Text6_KeyPress(int KeyAscii) {
-  if (KeyAscii == keys::kEnter) mmToInch(Text6, Text5, "#0.0000");
+  if (KeyAscii == keys::kEnter) mmToInch(Text6, Text5, kFourDecimals);
 }
 
 }  // namespace kestrova

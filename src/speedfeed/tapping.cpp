@@ -63,11 +63,11 @@ void Calc2::Option2_Click() { selectionStep(); }
 void Calc2::HScroll1_Change() { Text4.setText(wholeText(HScroll1.value())); }
 
 void Calc2::Text1_KeyPress(int KeyAscii) {
-  if (KeyAscii == keys::kEnter) inchToMm(Text1, Text9, "#0.0000");
+  if (KeyAscii == keys::kEnter) inchToMm(Text1, Text9, kFourDecimals);
 }
 
 void Calc2::Text9_KeyPress(int KeyAscii) {
-  if (KeyAscii == keys::kEnter) mmToInch(Text9, Text1, "#0.0000");
+  if (KeyAscii == keys::kEnter) mmToInch(Text9, Text1, kFourDecimals);
 }
 
 // Each result is read back from the text the step before it wrote; the
@@ -75,8 +75,8 @@ void Calc2::Text9_KeyPress(int KeyAscii) {
 // inch feeds.
 void Calc2::Command1_Click() {
   if (test([&] { return isEmpty(Text1) && isEmpty(Text9); })) step([&] { showErrorBox(app()); });
-  if (test([&] { return isEmpty(Text9); })) step([&] { inchToMm(Text1, Text9, "#0.0000"); });
-  if (test([&] { return isEmpty(Text1); })) step([&] { mmToInch(Text9, Text1, "#0.0000"); });
+  if (test([&] { return isEmpty(Text9); })) step([&] { inchToMm(Text1, Text9, kFourDecimals); });
+  if (test([&] { return isEmpty(Text1); })) step([&] { mmToInch(Text9, Text1, kFourDecimals); });
 
   if (test([&] { return isEmpty(Text2); })) {
     step([&] { showErrorBox(app()); });
@@ -91,7 +91,7 @@ void Calc2::Command1_Click() {
   }
 
   if (test([&] { return !isEmpty(Text3) && isEmpty(Text2); })) {
-    step([&] { Text2.setText(format(1 / strict(Text3), "#0.00")); });
+    step([&] { Text2.setText(format(1 / strict(Text3), kTwoDecimals)); });
   }
   if (test([&] { return Option3.value() && !isEmpty(Text1) && !isEmpty(Text2) && !isEmpty(Text4); })) {
     step([&] { Text5.setText(numberText(strict(Text4) * 12 / (strict(Text1) * kPi10))); });
@@ -105,23 +105,23 @@ void Calc2::Command1_Click() {
     step([&] { Text6.setText(numberText(strict(Text5) / (1 / (strict(Text3) / 25.4)))); });
     step([&] { Text7.setText(numberText(strict(Text6) / strict(Text5))); });
   }
-  step([&] { Text5.setText(formatText(Text5.text(), "#0.0")); });
-  step([&] { Text6.setText(formatText(Text6.text(), "#0.00")); });
-  step([&] { Text7.setText(formatText(Text7.text(), "#0.0000")); });
-  step([&] { Text8.setText(format(lenient(Text6) * 25.4, "#0.000")); });
-  step([&] { Text10.setText(format(lenient(Text7) * 25.4, "#0.000")); });
+  step([&] { Text5.setText(formatText(Text5.text(), kOneDecimal)); });
+  step([&] { Text6.setText(formatText(Text6.text(), kTwoDecimals)); });
+  step([&] { Text7.setText(formatText(Text7.text(), kFourDecimals)); });
+  step([&] { Text8.setText(format(lenient(Text6) * 25.4, kThreeDecimals)); });
+  step([&] { Text10.setText(format(lenient(Text7) * 25.4, kThreeDecimals)); });
 }
 
 // "Threads per Unit": the pitch from the threads, in either unit.
 void Calc2::Command2_Click() {
   if (test([&] { return isEmpty(Text2) || strict(Text2) == 0; })) step([&] { showErrorBox(app()); });
-  if (test([&] { return !isEmpty(Text2); })) step([&] { Text3.setText(format(1 / strict(Text2), "#0.00000")); });
+  if (test([&] { return !isEmpty(Text2); })) step([&] { Text3.setText(format(1 / strict(Text2), kFiveDecimals)); });
 }
 
 // "Thread Pitch": the threads from the pitch, in either unit.
 void Calc2::Command3_Click() {
   if (test([&] { return isEmpty(Text3) || strict(Text3) == 0; })) step([&] { showErrorBox(app()); });
-  if (test([&] { return !isEmpty(Text3); })) step([&] { Text2.setText(format(1 / strict(Text3), "#0.00")); });
+  if (test([&] { return !isEmpty(Text3); })) step([&] { Text2.setText(format(1 / strict(Text3), kTwoDecimals)); });
 }
 
 // "Reset": the speed field, the scroll bar, the list and the options stay.

@@ -104,11 +104,11 @@ void Calc3::Option2_Click() { insertMaterialStep(); }
 void Calc3::HScroll1_Change() { Text10.setText(wholeText(HScroll1.value())); }
 
 void Calc3::Text9_KeyPress(int KeyAscii) {
-  if (KeyAscii == keys::kEnter) inchToMm(Text9, Text4, "#0.0000");
+  if (KeyAscii == keys::kEnter) inchToMm(Text9, Text4, kFourDecimals);
 }
 
 void Calc3::Text4_KeyPress(int KeyAscii) {
-  if (KeyAscii == keys::kEnter) mmToInch(Text4, Text9, "#0.0000");
+  if (KeyAscii == keys::kEnter) mmToInch(Text4, Text9, kFourDecimals);
 }
 
 // The spindle speed is worked from D - d; the feed per minute from the texts
@@ -134,14 +134,14 @@ void Calc3::Command2_Click() {
   }
   step([&] { Text13.setText(numberText(lenient(Text11) * feedFactor(lenient(Text11)))); });
   step([&] { Text1.setText(numberText(strict(Text13) * strict(Text12))); });
-  step([&] { Text1.setText(formatText(Text1.text(), "#0.0000")); });
-  step([&] { Text9.setText(formatText(Text9.text(), "#0.0000")); });
-  step([&] { Text10.setText(formatText(Text10.text(), "#0.0000")); });
-  step([&] { Text11.setText(formatText(Text11.text(), "#0.0000")); });
-  step([&] { Text12.setText(formatText(Text12.text(), "#0.0")); });
-  step([&] { Text13.setText(formatText(Text13.text(), "#0.0000")); });
-  step([&] { Text3.setText(format(lenient(Text1) * 25.4, "#0.000")); });
-  step([&] { Text2.setText(format(lenient(Text13) * 25.4, "#0.000")); });
+  step([&] { Text1.setText(formatText(Text1.text(), kFourDecimals)); });
+  step([&] { Text9.setText(formatText(Text9.text(), kFourDecimals)); });
+  step([&] { Text10.setText(formatText(Text10.text(), kFourDecimals)); });
+  step([&] { Text11.setText(formatText(Text11.text(), kFourDecimals)); });
+  step([&] { Text12.setText(formatText(Text12.text(), kOneDecimal)); });
+  step([&] { Text13.setText(formatText(Text13.text(), kFourDecimals)); });
+  step([&] { Text3.setText(format(lenient(Text1) * 25.4, kThreeDecimals)); });
+  step([&] { Text2.setText(format(lenient(Text13) * 25.4, kThreeDecimals)); });
 }
 
 void Calc3::Command5_Click() { viewData(app(), kDataFile, "Turning Speed/Feed Data File"); }

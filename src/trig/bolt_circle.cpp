@@ -9,13 +9,12 @@ namespace kestrova {
 namespace {
 
 constexpr const char* kListing = "bolt.txt";
-constexpr const char* kFive = "#0.00000";
 
 // More holes than this would take very long to list and fill the disk.
 constexpr double kMostHoles = 100000;
 
 // A relative coordinate rounded to five decimals, half away from zero.
-Num five(Num v) { return lenient(format(v, kFive)); }
+Num five(Num v) { return lenient(format(v, kFiveDecimals)); }
 
 }  // namespace
 
@@ -79,7 +78,7 @@ void Form18::Command1_Click() {
         X = x + lenient(Text4);
         Y = y + lenient(Text5);
       });
-      listing.writeLine({"X", format(X, kFive), " ", "Y", format(Y, kFive)});
+      listing.writeLine({"X", format(X, kFiveDecimals), " ", "Y", format(Y, kFiveDecimals)});
       orErrorBox(app(), [&] { a = a + s; });
     }
     listing.close();
@@ -128,7 +127,7 @@ void Form18::Text4_KeyPress(int KeyAscii) { formatOnEnter(Text4, KeyAscii); }
 void Form18::Text5_KeyPress(int KeyAscii) { formatOnEnter(Text5, KeyAscii); }
 
 void Form18::formatOnEnter(TextBox& field, int KeyAscii) {
-  if (KeyAscii == keys::kEnter) field.setText(formatText(field.text(), kFive));
+  if (KeyAscii == keys::kEnter) field.setText(formatText(field.text(), kFiveDecimals));
 }
 
 }  // namespace kestrova

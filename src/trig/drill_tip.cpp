@@ -33,7 +33,7 @@ void Form4::Command1_Click() {
     step([&] { X = roundTrip(strict(Text3) / 2 / sin(h()) * cos(h())); });
   }
   if (test([&] { return !isEmpty(Text1) && !isEmpty(Text2) && !isEmpty(Text3); })) {
-    step([&] { Text4.setText(format(roundTrip(strict(Text1) / 2 / sin(h()) * cos(h()) - X), "#0.0000")); });
+    step([&] { Text4.setText(format(roundTrip(strict(Text1) / 2 / sin(h()) * cos(h()) - X), kFourDecimals)); });
   }
 }
 

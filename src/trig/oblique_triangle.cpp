@@ -231,13 +231,13 @@ void Form9::case19() {
 // A faces the shorter side the acute angle is written.
 void Form9::oppositeAngleC() {
   if (test([&] { return roundTrip(sideRatio) < 1 && lenient(Text4) != 90; })) {
-    step([&] { X = strict(format(roundTrip(strict(Text3) * sinOf(Text4)) / lenient(Text1), "#0.00000")); });
+    step([&] { X = strict(format(roundTrip(strict(Text3) * sinOf(Text4)) / lenient(Text1), kFiveDecimals)); });
     step([&] { Text6.setText(numberText(asinDeg(X))); });
   } else if (test([&] { return roundTrip(sideRatio) > 1 && lenient(Text4) == 90; })) {
-    step([&] { X = strict(format(roundTrip(strict(Text3) / sinOf(Text4)) / lenient(Text1), "#0.00000")); });
+    step([&] { X = strict(format(roundTrip(strict(Text3) / sinOf(Text4)) / lenient(Text1), kFiveDecimals)); });
     step([&] { Text6.setText(numberText(asinDeg(X))); });
   } else if (test([&] { return roundTrip(sideRatio) > 1 && lenient(Text4) != 90; })) {
-    step([&] { X = strict(format(roundTrip(sinOf(Text4) / strict(Text1)) * lenient(Text3), "#0.00000")); });
+    step([&] { X = strict(format(roundTrip(sinOf(Text4) / strict(Text1)) * lenient(Text3), kFiveDecimals)); });
     step([&] { Text6.setText(numberText(asinDeg(X))); });
   }
   step([&] { returnFromSub(); });
@@ -247,13 +247,13 @@ void Form9::oppositeAngleC() {
 // Where C faces the shorter side the acute angle is written.
 void Form9::oppositeAngleA() {
   if (test([&] { return roundTrip(sideRatio) < 1 && lenient(Text6) != 90; })) {
-    step([&] { X = strict(format(roundTrip(strict(Text1) * sinOf(Text6)) / lenient(Text3), "#0.00000")); });
+    step([&] { X = strict(format(roundTrip(strict(Text1) * sinOf(Text6)) / lenient(Text3), kFiveDecimals)); });
     step([&] { Text4.setText(numberText(asinDeg(X))); });
   } else if (test([&] { return roundTrip(sideRatio) < 1 && lenient(Text6) == 90; })) {
-    step([&] { X = strict(format(roundTrip(strict(Text1) * sinOf(Text6)) / lenient(Text3), "#0.00000")); });
+    step([&] { X = strict(format(roundTrip(strict(Text1) * sinOf(Text6)) / lenient(Text3), kFiveDecimals)); });
     step([&] { Text4.setText(numberText(asinDeg(X))); });
   } else if (test([&] { return roundTrip(sideRatio) > 1 && lenient(Text6) != 90; })) {
-    step([&] { X = strict(format(roundTrip(strict(Text1) * sinOf(Text6)) / lenient(Text3), "#0.00000")); });
+    step([&] { X = strict(format(roundTrip(strict(Text1) * sinOf(Text6)) / lenient(Text3), kFiveDecimals)); });
     step([&] { Text4.setText(numberText(asinDeg(X))); });
   }
   step([&] { returnFromSub(); });

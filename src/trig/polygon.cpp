@@ -6,8 +6,6 @@
 namespace kestrova {
 namespace {
 
-constexpr const char* kFive = "#0.00000";
-
 Num radians(Num degrees) { return degrees * kRadPerDeg; }
 
 }  // namespace
@@ -54,59 +52,59 @@ bool Form19::refused(const TextBox& field) {
 
 bool Form19::evenSides() const {
   const Num m = strict(Text1) / 2;
-  return lenient(format(m, "#0")) == roundTrip(m);
+  return lenient(format(m, kNoDecimals)) == roundTrip(m);
 }
 
 void Form19::stockDiameterKnown(int sides) {
   if (refused(Text1)) return;
   const Num R = lenient(Text1) / 2;
-  Text3.setText(formatText(Text1.text(), kFive));
+  Text3.setText(formatText(Text1.text(), kFiveDecimals));
   Text4.setText(numberText(sides));
-  Text6.setText(format(abs(Num(360) / sides - 180), kFive));
+  Text6.setText(format(abs(Num(360) / sides - 180), kFiveDecimals));
   const Num A = roundTrip(strict(Text6) / 2);
   const Num H = roundTrip(R / sin(radians(A)));
   const Num L = roundTrip(sin(radians(Num(360) / sides)) * H);
-  Text5.setText(format(L, kFive));
+  Text5.setText(format(L, kFiveDecimals));
   const Num h = roundTrip(L / 2);
-  Text7.setText(format(2 * sqrt(R * R - h * h), kFive));
+  Text7.setText(format(2 * sqrt(R * R - h * h), kFiveDecimals));
 }
 
 void Form19::flatsKnown(int sides) {
   if (refused(Text2)) return;
   Text4.setText(numberText(sides));
-  Text6.setText(format(abs(Num(360) / sides - 180), kFive));
-  Text7.setText(formatText(Text2.text(), kFive));
+  Text6.setText(format(abs(Num(360) / sides - 180), kFiveDecimals));
+  Text7.setText(formatText(Text2.text(), kFiveDecimals));
   const Num A = roundTrip(strict(Text6) / 2);
   const Num f = roundTrip(strict(Text2) / 2);
   const Num R = roundTrip(f / sin(radians(A)));
-  Text3.setText(format(R * 2, kFive));
+  Text3.setText(format(R * 2, kFiveDecimals));
   const Num H = roundTrip(R / sin(radians(A)));
   const Num L = roundTrip(sin(radians(Num(360) / sides)) * H);
-  Text5.setText(format(L, kFive));
+  Text5.setText(format(L, kFiveDecimals));
 }
 
 void Form19::sidesAngles(Num& C, Num& A) {
   C = roundTrip(360 / strict(Text4));
   A = roundTrip(180 - C) / 2;
-  Text6.setText(format(2 * A, kFive));
+  Text6.setText(format(2 * A, kFiveDecimals));
 }
 
 void Form19::sidesSideKnown() {
   if (refused(Text2)) return;
-  Text4.setText(formatText(Text1.text(), "#0"));
-  Text5.setText(formatText(Text2.text(), kFive));
+  Text4.setText(formatText(Text1.text(), kNoDecimals));
+  Text5.setText(formatText(Text2.text(), kFiveDecimals));
   Num C, A;
   sidesAngles(C, A);
   const Num Q = roundTrip(strict(Text2) / sin(radians(C)));
   // The radius is rounded to five decimals, then doubled, and shown as its
   // number text.
-  Text3.setText(numberText(lenient(format(Q * sin(radians(A)), kFive)) * 2));
+  Text3.setText(numberText(lenient(format(Q * sin(radians(A)), kFiveDecimals)) * 2));
   if (evenSides()) {
     Label5.setEnabled(true);
     Text7.setEnabled(true);
     const Num shownRadius = roundTrip(strict(Text3) / 2);
     const Num X = roundTrip(sin(radians(A)) * shownRadius);
-    Text7.setText(format(X * 2, kFive));
+    Text7.setText(format(X * 2, kFiveDecimals));
   }
 }
 
@@ -117,15 +115,15 @@ void Form19::sidesFlatsKnown() {
     return;
   }
   if (refused(Text8)) return;
-  Text4.setText(formatText(Text1.text(), "#0"));
-  Text7.setText(formatText(Text8.text(), kFive));
+  Text4.setText(formatText(Text1.text(), kNoDecimals));
+  Text7.setText(formatText(Text8.text(), kFiveDecimals));
   Num C, A;
   sidesAngles(C, A);
   const Num f = roundTrip(strict(Text8) / 2);
   const Num R = roundTrip(f / sin(radians(A)));
   const Num D = roundTrip(R * 2);
-  Text3.setText(format(D, kFive));
-  Text5.setText(format(2 * sqrt(R * R - f * f), kFive));
+  Text3.setText(format(D, kFiveDecimals));
+  Text5.setText(format(2 * sqrt(R * R - f * f), kFiveDecimals));
 }
 
 void Form19::emptyFields(bool withText8) {

@@ -25,7 +25,7 @@ void Form20::Command1_Click() {
       return showErrorBox(app());
     }
     if (lenient(Text3) == 0) Text3.setText("0");
-    Text2.setText(format(strict(Text1) * sin(strict(Text3) * kRadPerDeg), "#0.00000"));
+    Text2.setText(format(strict(Text1) * sin(strict(Text3) * kRadPerDeg), kFiveDecimals));
   });
 }
 

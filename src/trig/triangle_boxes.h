@@ -102,6 +102,6 @@ enum class CaseEnding { CheckThenFormat, FormatThenCheck };
 bool casePicked(const std::array<const TextBox*, 3>& givenFields, const TextBox* emptyField = nullptr);
 
 // A field's text in the five-decimal format, unchanged when it is no number.
-inline void formatFiveDecimals(TextBox& field) { field.setText(formatText(field.text(), "#0.00000")); }
+inline void formatFiveDecimals(TextBox& field) { field.setText(formatText(field.text(), kFiveDecimals)); }
 
 }  // namespace kestrova
