@@ -26,6 +26,7 @@ class HeadlessDriver : public Driver {
   void key(Control& c, int keyAscii, bool shift) override { c.form().userKey(c, keyAscii, shift); }
   void press(Form& form, int keyAscii, bool shift) override { form.userKey(keyAscii, shift); }
   void move(Form& form, double left, double top) override { form.userMove(left, top); }
+  void minimize(Form& form) override { form.userMinimize(); }
   void click(Control& c) override { c.userClick(); }
   void select(ListBox& list, int index) override { list.userSelect(index); }
   void scroll(HScrollBar& bar, int value) override { bar.userScroll(value); }
