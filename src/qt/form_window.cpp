@@ -229,21 +229,27 @@ std::vector<QPointer<FormWindow>>& activations() {
   return order;
 }
 
+bool usableOwner(const FormWindow* w, const QWidget* except) { return w && w != except && w->form() && w->isVisible(); }
+
 }  // namespace
+
+QWidget* lastActiveWindow(const QWidget* except) {
+  auto& order = activations();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    if (usableOwner(*it, except)) return *it;
+  }
+  return nullptr;
+}
 
 // The window a modal window belongs to: the program's window that is (or
 // was last) active as it shows, else the modal window it opens over, else
 // the main window.
 QWidget* FormWindow::owner() const {
-  auto usable = [this](const FormWindow* w) { return w && w != this && w->form() && w->isVisible(); };
-  auto& order = activations();
-  for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    if (usable(*it)) return *it;
-  }
-  auto windowOf = [&](const Form* f) -> FormWindow* {
+  if (QWidget* w = lastActiveWindow(this)) return w;
+  auto windowOf = [this](const Form* f) -> FormWindow* {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       auto* fw = dynamic_cast<FormWindow*>(w);
-      if (f && usable(fw) && fw->form() == f) return fw;
+      if (f && usableOwner(fw, this) && fw->form() == f) return fw;
     }
     return nullptr;
   };

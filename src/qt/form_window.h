@@ -95,4 +95,7 @@ class FormWindow : public QWidget {
   bool skipTaskbar_ = false;
 };
 
+// The program's window that is (or was last) active, other than `except`.
+QWidget* lastActiveWindow(const QWidget* except = nullptr);
+
 }  // namespace kestrova::qt

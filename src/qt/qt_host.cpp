@@ -182,7 +182,7 @@ void QtHost::messageBox(const Text& text) {
   box.setText(toQString(text));
   box.setStandardButtons(QMessageBox::Ok);
   // The box belongs to the window it is shown over.
-  QWidget* owner = QApplication::activeWindow();
+  QWidget* owner = lastActiveWindow();
   if (!owner) owner = QApplication::activeModalWidget();
   if (owner && owner->windowHandle()) {
     box.winId();
