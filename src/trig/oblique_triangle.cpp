@@ -57,7 +57,7 @@ void Form9::Command1_Click() {
   for (const Case& c : cases) {
     if (test([&] { return casePicked(c.given); })) {
       (this->*c.steps)();
-      endCase(c.ending);
+      endCase(*this, c.ending, &Form9::checkTriangle, &Form9::formatFields);
       return;
     }
   }
@@ -280,14 +280,6 @@ void Form9::Command2_Click() {
 }
 
 void Form9::Help2_Click() { app().show<Form10>(ShowMode::Modal); }
-
-// The ending of a case: the check and the five-decimal format, in the
-// order of its row.
-void Form9::endCase(CaseEnding ending) {
-  if (ending == CaseEnding::FormatThenCheck) formatFields();
-  checkTriangle();
-  if (ending == CaseEnding::CheckThenFormat) formatFields();
-}
 
 void Form9::checkTriangle() { triangleDataCheck(app(), {Text1, Text2, Text3, Text4, Text5, Text6}, ""); }
 

@@ -81,8 +81,7 @@ class Form9 : public Form {
   void goSub(void (Form9::*subroutine)());
   void returnFromSub();
 
-  // The endings of Calculate.
-  void endCase(CaseEnding ending);
+  // What the endings of Calculate are made of.
   void checkTriangle();
   void formatFields();
 
