@@ -24,7 +24,6 @@ void Form9::Command1_Click() {
   R = kDegPerRad;
   D = kRadPerDeg;
   X = Y = sideRatio = Num();
-  callsPending_ = 0;
 
   // The case order: the first row whose three fields are all given is the
   // case; no later row is tried. Its steps run, then its ending, and the
@@ -169,7 +168,7 @@ void Form9::case8() {
 // Case 9: a, c and A.
 void Form9::case9() {
   step([&] { sideRatio = lenient(Text1) / lenient(Text3); });
-  goSub(&Form9::oppositeAngleC);
+  oppositeAngleC();
   step([&] { Text5.setText(numberText(thirdAngle(Text4, Text6))); });
   step([&] { Text2.setText(numberText(sinesQuotient(Text1, Text4, Text5))); });
 }
@@ -177,7 +176,7 @@ void Form9::case9() {
 // Case 10: a, c and C.
 void Form9::case10() {
   step([&] { sideRatio = lenient(Text1) / lenient(Text3); });
-  goSub(&Form9::oppositeAngleA);
+  oppositeAngleA();
   step([&] { Text5.setText(numberText(thirdAngle(Text4, Text6))); });
   step([&] { Text2.setText(numberText(sinesQuotient(Text1, Text4, Text5))); });
 }
@@ -252,7 +251,6 @@ void Form9::oppositeAngleC() {
     step([&] { X = strict(format(roundTrip(sinOf(Text4) / strict(Text1)) * lenient(Text3), kFiveDecimals)); });
     step([&] { Text6.setText(numberText(asinDeg(X))); });
   }
-  step([&] { returnFromSub(); });
 }
 
 // Angle A of case 10, from the sine a sin C / c rounded to five decimals.
@@ -268,17 +266,6 @@ void Form9::oppositeAngleA() {
     step([&] { X = strict(format(roundTrip(strict(Text1) * sinOf(Text6)) / lenient(Text3), kFiveDecimals)); });
     step([&] { Text4.setText(numberText(asinDeg(X))); });
   }
-  step([&] { returnFromSub(); });
-}
-
-void Form9::goSub(void (Form9::*subroutine)()) {
-  ++callsPending_;
-  (this->*subroutine)();
-}
-
-void Form9::returnFromSub() {
-  if (callsPending_ == 0) fail();
-  --callsPending_;
 }
 
 // Reset empties the six fields.

@@ -84,13 +84,10 @@ class Form9 : public Form {
   // share.
   void twoSidesAndIncludedAngle(const IncludedAngle& f);
 
-  // The opposite-angle subroutines of cases 9 and 10.
+  // The opposite-angle subroutines of cases 9 and 10: each is called only
+  // by its case and returns to it.
   void oppositeAngleC();
   void oppositeAngleA();
-  // A subroutine call, and the return step that ends a subroutine: back to
-  // the step after the call; reached with no call pending, it fails.
-  void goSub(void (Form9::*subroutine)());
-  void returnFromSub();
 
   // What the endings of Calculate are made of.
   void checkTriangle();
@@ -114,13 +111,11 @@ class Form9 : public Form {
   Num sinesProduct(const TextBox& side, const TextBox& angle, const TextBox& divisor) const;
   Num sinesQuotient(const TextBox& side, const TextBox& opposite, const TextBox& angle) const;
 
-  // The values of one click, made anew by every click: the two factors, the
-  // values a case hands from one step to a later one, and the subroutine
-  // calls pending.
+  // The values of one click, made anew by every click: the two factors and
+  // the values a case hands from one step to a later one.
   Num R, D;
   Num X, Y;
   Num sideRatio;
-  int callsPending_ = 0;
 };
 
 }  // namespace kestrova
