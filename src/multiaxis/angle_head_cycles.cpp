@@ -191,18 +191,20 @@ void Form30::straightCycle(const CyclePress& press, Cycle cycle, Output output) 
   const ToolVector v = output == Output::AptCl ? ToolVector{strict(vt.i), strict(vt.j), strict(vt.k)} : press.vector;
   const char* mask = coordinateFormat(cycle, output);
   const bool written = writeData(app(), [&] {
-    DataFile f(kListingFile, OpenMode::Rewrite);
+    DataFile(kListingFile, OpenMode::Rewrite).close();
+    TextWriter f;
     const PointTexts r = rPlanePoint(press, v, output, mask);
     const PointTexts b = bottomPoint(r, v, mask);
     f.writeLine({straightListing(press, cycle, output, r, b, vt)});
-    f.close();
+    replaceWhole(kListingFile, f.text());
   });
   if (!written) return;
   listingHandOff();
 }
 
-// G73 and G83: the file is emptied, then each peck is appended in a pass of
-// its own. The G-code listing's last line has no line end.
+// G73 and G83: the file is emptied, then each peck is added in a pass of its
+// own to the listing, which is put in the file's place whole after the last
+// pass. The G-code listing's last line has no line end.
 void Form30::peckCycle(const CyclePress& press, Cycle cycle, Output output) {
   if (!unitVectorRecheck(press)) return;
   // A peck depth of exactly the chip clearance advances nothing: no peck, the
@@ -219,10 +221,10 @@ void Form30::peckCycle(const CyclePress& press, Cycle cycle, Output output) {
   const char* mask = coordinateFormat(cycle, output);
   const bool written = writeData(app(), [&] {
     DataFile(kListingFile, OpenMode::Rewrite).close();
+    TextWriter f;
     PointTexts start;  // G73: where the next peck starts
     PointTexts next;   // G83: the next peck point
     for (double n = 1; n <= count.value(); ++n) {
-      DataFile f(kListingFile, OpenMode::Append);
       if (n == 1) start = rPlanePoint(press, v, output, mask);
       const PointTexts r = rPlanePoint(press, v, output, mask);
       PointTexts p = next;
@@ -233,17 +235,14 @@ void Form30::peckCycle(const CyclePress& press, Cycle cycle, Output output) {
       if (n != 1) f.writeLine({nextPeckLines(cycle, output, r, p, c, vt)});
       if (n == count.value() && output == Output::GCode) f.write({pointLine("G0", r)});
       if (n == count.value() && output == Output::AptCl) f.writeLine({"RAPID", kCrLf, gotoRecord(r, vt)});
-      f.close();
       if (cycle == Cycle::ChipBreak) start = c;
       if (cycle == Cycle::DeepHole) next = peckPoint(c, v, mask);
     }
+    replaceWhole(kListingFile, f.text());
   });
-  if (!written) {
-    // The pecks written before the failing one are no listing to send to a
-    // machine: Temp.nc is emptied (when it can be written at all).
-    step([] { DataFile(kListingFile, OpenMode::Rewrite).close(); });
-    return;
-  }
+  // A listing that cannot be written leaves Temp.nc empty (or as it was,
+  // when it could not even be emptied), never holding part of a listing.
+  if (!written) return;
   listingHandOff();
 }
 

@@ -72,9 +72,11 @@ void Form22::Command1_Click() {
     Text6.setText("");
     return showErrorBox(app());
   }
+  // The file is emptied first, then the listing is built and put in its
+  // place whole: lathe.txt is never left holding part of a listing.
   const bool written = writeData(app(), [&] {
     DataFile("lathe.txt", OpenMode::Rewrite).close();
-    DataFile f("lathe.txt", OpenMode::Append);
+    TextWriter f;
     if (Option1.value() || Option2.value()) {
       // "Deep Hole" goes back to the start point after every peck, "Chip
       // Break" only backs off by the chip clearance.
@@ -98,7 +100,7 @@ void Form22::Command1_Click() {
       if (c < depth) c = depth;
       f.writeLine({"G1 Z", nc(c), kCrLf, "G0 Z", nc(z0)});
     }
-    f.close();
+    replaceWhole("lathe.txt", f.text());
   });
   // A lathe.txt that cannot be written is named in a message; no listing is
   // shown.

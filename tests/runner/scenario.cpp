@@ -375,6 +375,14 @@ void Runner::execute(const Line& l) {
     if (::chmod(arg(1).c_str(), octal(2)) != 0) failLine("cannot set the mode of " + arg(1));
   } else if (cmd == "disk-full") {
     limitDisk(arg(1) == "off" ? std::nullopt : std::optional<std::uintmax_t>(number(1)));
+  } else if (cmd == "close-fails") {
+    failSaving(!(l.words.size() > 1 && arg(1) == "off"));
+  } else if (cmd == "lock") {
+    if (l.words.size() > 2 && arg(2) == "off") {
+      stand_.letGo(arg(1));
+    } else if (!stand_.holdLock(arg(1))) {
+      failLine("cannot lock " + arg(1));
+    }
   } else if (cmd == "program") {
     stand_.programs.insert(arg(1));
   } else if (cmd == "registry") {
