@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStringList>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QTextOption>
@@ -98,6 +99,26 @@ class TabPanel : public QWidget {
     bar->setGeometry(0, 0, width(), h);
     if (rows) rows->setGeometry(0, 0, width(), h);
     panel->setGeometry(0, h - 2, width(), height() - h + 2);
+  }
+};
+
+// A list that has the focus with no item chosen shows the mark where its
+// first item stands, as the old lists did.
+class ListWidget : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QListWidget::paintEvent(event);
+    if (!hasFocus() || currentIndex().isValid()) return;
+    QPainter p(viewport());
+    QStyleOptionFocusRect mark;
+    mark.initFrom(this);
+    const int row = count() > 0 ? visualItemRect(item(0)).height() : fontMetrics().height() + 2;
+    mark.rect = QRect(0, 0, viewport()->width(), row);
+    mark.backgroundColor = palette().color(QPalette::Base);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &p, this);
   }
 };
 
@@ -434,7 +455,7 @@ class ListView : public ViewOf<QListWidget> {
  public:
   ListView(FormWindow& window, ListBox& lb, const ControlView* container, QWidget* parent)
       : ViewOf(window, lb, container), lb_(lb) {
-    auto* l = new QListWidget(parent);
+    auto* l = new ListWidget(parent);
     // A name wider than the list is cut at its edge, as the old lists had it.
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidget(l);
