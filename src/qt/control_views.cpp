@@ -458,6 +458,8 @@ class ListView : public ViewOf<QListWidget> {
     auto* l = new ListWidget(parent);
     // A name wider than the list is cut at its edge, as the old lists had it.
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A click lands on the items' area: the window sees it give the focus.
+    l->viewport()->installEventFilter(watcher());
     setWidget(l);
     QObject::connect(l, &QListWidget::currentRowChanged, receiver(), [this](int row) {
       if (!listening()) return;
@@ -465,6 +467,8 @@ class ListView : public ViewOf<QListWidget> {
       lb_.userSelect(row);
     });
   }
+
+  bool owns(const QObject* object) const override { return object == widget() || object == w()->viewport(); }
 
  protected:
   void copy() override {
