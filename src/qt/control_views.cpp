@@ -18,6 +18,7 @@
 #include <QTextDocument>
 #include <QTextOption>
 #include <algorithm>
+#include <limits>
 #include <type_traits>
 #include <vector>
 
@@ -233,6 +234,8 @@ class LineFieldView : public ViewOf<QLineEdit> {
   LineFieldView(FormWindow& window, TextBox& tb, const ControlView* container, QWidget* parent)
       : ViewOf(window, tb, container), tb_(tb) {
     auto* e = new QLineEdit(parent);
+    // It shows whatever the field holds (a paste of a long text, twice).
+    e->setMaxLength(std::numeric_limits<int>::max());
     setWidget(e);
     QObject::connect(e, &QLineEdit::textEdited, receiver(), [this](const QString& s) {
       if (!listening()) return;

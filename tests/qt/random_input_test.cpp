@@ -12,9 +12,11 @@
 // A failure names the seed and the action, and lists the actions before it
 // as scenario lines.
 #include <QListWidget>
+#include <QMenu>
 #include <QTest>
 #include <deque>
 #include <iostream>
+#include <map>
 #include <random>
 #include <sstream>
 
@@ -59,6 +61,16 @@ std::string written(const Text& t) {
   return out + "\"";
 }
 
+// A long text where it differs from another: its length, and a few
+// characters each side of the first difference.
+std::string excerpt(const Text& t, const Text& other) {
+  if (t.size() <= 200) return written(t);
+  std::size_t at = 0;
+  while (at < t.size() && at < other.size() && t[at] == other[at]) ++at;
+  const std::size_t from = at < 40 ? 0 : at - 40;
+  return std::to_string(t.size()) + " characters, from " + std::to_string(from) + ": " + written(t.substr(from, 80));
+}
+
 class RandomInput {
  public:
   RandomInput(unsigned long long seed, unsigned long long actions) : random_(seed), seed_(seed), left_(actions) {}
@@ -75,6 +87,8 @@ class RandomInput {
   }
 
   unsigned long long done() const { return done_; }
+  // How many actions of each kind.
+  const std::map<std::string, unsigned long long>& kinds() const { return kinds_; }
   unsigned long long starts() const { return starts_; }
 
  private:
@@ -146,13 +160,23 @@ class RandomInput {
   }
 
   // A key as the scenarios name it.
-  std::pair<std::string, Keystroke> randomKey(bool menuOpen) {
+  std::pair<std::string, Keystroke> randomKey(Form& f) {
     using namespace keys;
-    if (menuOpen) {
-      if (chance(30)) return {"esc", {kEsc}};
-      // Access keys of the menus' items, and one that none has.
-      static const std::vector<int> kLetters = {'c', 'o', 'p', 'm', 'u', 'x', 'a'};
-      const int letter = pick(kLetters);
+    // The window's access keys, and a letter that may be none.
+    std::vector<int> letters = {number('a', 'z')};
+    const MenuItem* open = f.openMenu();
+    for (auto& m : f.menus()) {
+      // The program's end is left to one access key in fifty.
+      if (m->name == "EXITOut" && !chance(2)) continue;
+      if (m->parent == open && Form::accessKey(m->caption)) letters.push_back(Form::accessKey(m->caption) | 0x20);
+    }
+    for (auto& c : f.controls()) {
+      if (!open && Form::accessKey(c->caption())) letters.push_back(Form::accessKey(c->caption()) | 0x20);
+    }
+    if (open) {
+      if (chance(25)) return {"esc", {kEsc}};
+      const int letter = pick(letters);
+      if (chance(15)) return {std::string("alt+") + static_cast<char>(letter), {letter, false, false, true}};
       return {std::to_string(letter), {letter}};
     }
     // clang-format off
@@ -164,11 +188,12 @@ class RandomInput {
         {"ctrl+pgdn", {kPageDown, false, true}}, {"ctrl+pgup", {kPageUp, false, true}},
     };
     // clang-format on
-    const int roll = number(1, 100);
+    // A window where no control has the focus takes access keys only.
+    const int roll = f.focused() ? number(1, 100) : 60;
     if (roll <= 55) return pick(kKeys);
-    if (roll <= 62) {
-      const char letter = static_cast<char>(number('a', 'z'));
-      return {std::string("alt+") + letter, {letter, false, false, true}};
+    if (roll <= 65) {
+      const int letter = pick(letters);
+      return {std::string("alt+") + static_cast<char>(letter), {letter, false, false, true}};
     }
     static const std::vector<int> kCodes = {'0', '1', '2', '5', '9', '.', '-', 'a',
                                             'B', 's', 'C', 'w', 'T', '3', 3,   22};
@@ -188,11 +213,20 @@ class RandomInput {
   void step() {
     const std::vector<Form*> forms = usable();
     if (forms.empty()) return;
-    Form& f = *pick(forms);
+    Form* chosen = pick(forms);
+    // A window with an open menu mostly takes the next key.
+    for (Form* open : forms) {
+      if (open->openMenu() && chance(70)) chosen = open;
+    }
+    Form& f = *chosen;
     driver_->stand().beginAction();
     std::string what;
-    const int roll = number(1, 100);
-    if (roll <= 12 || (f.name() == "Form1" && roll <= 60)) {
+    const bool inMenu = f.openMenu() != nullptr;
+    int roll = inMenu && chance(80) ? 40 : number(1, 100);
+    // The main window has menus and pictures only: its menu items, its
+    // access keys.
+    if (f.name() == "Form1" && !inMenu && roll <= 70) roll = roll <= 35 ? 1 : 40;
+    if (roll <= 12) {
       what = menu(f);
     } else if (roll <= 27) {
       what = type(f);
@@ -219,6 +253,8 @@ class RandomInput {
       return;
     }
     idle_ = 0;
+    ++kinds_[what.substr(0, what.find(' ', what[0] == '#' ? 6 : 0))];
+    if (inMenu && what.rfind("press", 0) == 0) ++kinds_["press in an open menu"];
     // (A modal window it opened may have taken the rest.)
     if (left_ > 0) --left_;
     ++done_;
@@ -277,7 +313,7 @@ class RandomInput {
                                         Kind::ListBox, Kind::HScrollBar, Kind::TabStrip, Kind::TabbedDialog});
     if (controls.empty()) return {};
     Control& c = *pick(controls);
-    const auto [keyName, k] = randomKey(false);
+    const auto [keyName, k] = randomKey(c.form());
     if (movesByLines(&c, k)) return {};
     const std::string line = "key " + name(c) + " " + keyName;
     log(line);
@@ -287,7 +323,7 @@ class RandomInput {
 
   std::string press(Form& f) {
     const bool menuOpen = f.openMenu() != nullptr;
-    const auto [keyName, k] = randomKey(menuOpen);
+    const auto [keyName, k] = randomKey(f);
     if (!menuOpen && !k.alt && !f.focused()) return {};
     if (!menuOpen && movesByLines(f.focused(), k)) return {};
     const std::string line = "press " + f.name() + " " + keyName;
@@ -422,6 +458,18 @@ class RandomInput {
       if (auto caption = driver_->shownCaption(*f); caption && *caption != f->caption()) {
         return fail(after, f->name() + ".caption: the desktop shows " + written(*caption));
       }
+      // The menu the keyboard opened is the one shown.
+      if (FormWindow* w = windowOf(*f)) {
+        std::string shownMenu;
+        for (QMenu* m : w->findChildren<QMenu*>()) {
+          if (m->isVisible()) shownMenu = m->menuAction()->objectName().toStdString();
+        }
+        const std::string open = f->openMenu() ? f->openMenu()->name : "";
+        if (shownMenu != open) {
+          return fail(after, f->name() + ": the desktop shows the menu \"" + shownMenu + "\", the window model has \"" +
+                                 open + "\" open");
+        }
+      }
       const Control* has = f->focused();
       const std::string model = has ? f->name() + "." + has->fullName() : "no control focused";
       if (auto desktop = driver_->shownFocus(*f); desktop && *desktop != model) {
@@ -434,8 +482,8 @@ class RandomInput {
         for (const auto& [reading, held] : readings) {
           const std::optional<Text> shown = driver_->shown(*c, reading);
           if (shown && *shown != held) {
-            return fail(after, name(*c) + ": the desktop shows " + written(*shown) + ", the window model holds " +
-                                   written(held));
+            return fail(after, name(*c) + ": the desktop shows " + excerpt(*shown, held) + ", the window model holds " +
+                                   excerpt(held, *shown));
           }
         }
       }
@@ -448,6 +496,7 @@ class RandomInput {
   unsigned long long done_ = 0;
   unsigned long long starts_ = 0;
   int idle_ = 0;
+  std::map<std::string, unsigned long long> kinds_;
   std::unique_ptr<Driver> driver_;
   std::deque<std::string> history_;
   std::string failure_;
@@ -464,6 +513,7 @@ TEST(RandomInput, TheWidgetsAgreeWithTheWindowModelAfterEveryAction) {
   EXPECT_TRUE(failure.empty()) << failure;
   std::cout << "random input: seed " << seed << ", " << input.done() << " actions, " << input.starts()
             << " program starts\n";
+  for (const auto& [kind, n] : input.kinds()) std::cout << "  " << kind << ": " << n << "\n";
 }
 
 }  // namespace
