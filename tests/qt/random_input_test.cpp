@@ -7,7 +7,7 @@
 // window's caption and which windows are open.
 //
 //   KESTROVA_RANDOM_SEED     the seed (1999 unless given)
-//   KESTROVA_RANDOM_ACTIONS  how many actions (3000 unless given)
+//   KESTROVA_RANDOM_ACTIONS  how many actions (5000 unless given)
 //
 // A failure names the seed and the action, and lists the actions before it
 // as scenario lines.
@@ -507,7 +507,7 @@ TEST(RandomInput, TheWidgetsAgreeWithTheWindowModelAfterEveryAction) {
   FreshFolder folder;
   folder.put("material.ini", defaultLibraryFile());
   const unsigned long long seed = setting("KESTROVA_RANDOM_SEED", 1999);
-  const unsigned long long actions = setting("KESTROVA_RANDOM_ACTIONS", 3000);
+  const unsigned long long actions = setting("KESTROVA_RANDOM_ACTIONS", 5000);
   RandomInput input(seed, actions);
   const std::string failure = input.run();
   EXPECT_TRUE(failure.empty()) << failure;
