@@ -325,10 +325,9 @@ void Form::moveCaret(TextBox& field, int key) {
   const Text& t = field.text();
   const std::size_t start = field.selStart(), length = field.selLength();
   std::size_t at = start + length;
-  if (length > 0 && key == kLeft) {
-    at = start;
-  } else if (length > 0 && key == kRight) {
-    // the caret goes to the end of the selection
+  if (length > 0 && (key == kLeft || key == kRight)) {
+    // To the start or the end of the selection.
+    at = key == kLeft ? start : start + length;
   } else if (key == kLeft && at > 0) {
     at -= at >= 2 && t.compare(at - 2, 2, "\r\n") == 0 ? 2 : 1;
   } else if (key == kRight && at < t.size()) {

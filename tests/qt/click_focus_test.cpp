@@ -73,7 +73,8 @@ TEST_P(ClickFocus, TheModelFollowsTheFocusThePressGives) {
   // Another window comes to the front: this one is not the active one.
   FormWindow* front = host.windowOf(app.load<Form1>());
   front->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(front));
+  // A window manager may keep the focus where it is.
+  if (!QTest::qWaitForWindowActive(front)) GTEST_SKIP() << "the main window could not be made the active one";
   FormWindow* w = host.windowOf(f);
   ASSERT_NE(w, nullptr);
   ASSERT_NE(QGuiApplication::focusWindow(), w->windowHandle());
