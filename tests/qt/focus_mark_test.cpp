@@ -72,6 +72,12 @@ class FocusMark : public Desktop, public ::testing::WithParamInterface<MarkCase>
   QImage picture(FormWindow* w, QWidget* widget) {
     host.refresh();
     QApplication::processEvents();
+    // Only the active window shows its focus: a window manager that gave
+    // another window the focus meanwhile gives it back.
+    for (int i = 0; i < 3 && QApplication::activeWindow() != w; ++i) {
+      w->activateWindow();
+      (void)QTest::qWaitForWindowActive(w);
+    }
     while (widget->focusProxy()) widget = widget->focusProxy();
     return w->grab(QRect(widget->mapTo(w, QPoint(0, 0)), widget->size())).toImage();
   }
@@ -129,8 +135,8 @@ TEST_P(FocusMark, TheFocusedControlShowsItAndLosesItWhenTheFocusMovesOn) {
   QImage marked, plain;
   // The picture with the mark, as the desktop has the focus.
   auto mark = [&] {
-    EXPECT_TRUE(QApplication::focusWidget() == widget || widget->isAncestorOf(QApplication::focusWidget()));
     marked = picture(w, widget);
+    EXPECT_TRUE(QApplication::focusWidget() == widget || widget->isAncestorOf(QApplication::focusWidget()));
     screenshot(f, "focus-" + QString::fromStdString(f.name()) + "-" + QString(m.what).replace(' ', '-'));
   };
   switch (m.reach) {
