@@ -15,6 +15,7 @@
 
 class QEventLoop;
 class QKeyEvent;
+class QMenu;
 class QMenuBar;
 
 namespace kestrova::qt {
@@ -47,6 +48,7 @@ class FormWindow : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool focusNextPrevChild(bool next) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -64,6 +66,8 @@ class FormWindow : public QWidget {
   // The view whose widget (or a part of it) an event is for.
   ControlView* viewAt(const QObject* object) const;
   bool handleKey(ControlView& view, QKeyEvent* event);
+  bool menuKey(MenuItem& menu, QKeyEvent* event);
+  void followClick(QWidget* receiver, QPoint pos);
   // Gives the focused control's widget the desktop's focus.
   void syncFocus();
 
@@ -72,6 +76,9 @@ class FormWindow : public QWidget {
   QMenuBar* menuBar_ = nullptr;
   std::vector<std::unique_ptr<ControlView>> views_;
   std::vector<std::pair<MenuItem*, QAction*>> actions_;
+  // The menus that hold items, and the one the desktop shows.
+  std::vector<std::pair<MenuItem*, QMenu*>> menus_;
+  MenuItem* shownMenu_ = nullptr;
   QEventLoop* loop_ = nullptr;
   bool syncing_ = false;
   // While the first show places the window: where its frame belongs, and

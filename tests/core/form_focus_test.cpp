@@ -145,7 +145,7 @@ TEST_F(FocusedKeys, SpaceClicksAFocusedOptionAndKeyFocusesItsControlFirst) {
   t.userKey(t.Check1, keys::kSpace);
   EXPECT_EQ(t.checked, 1);
   EXPECT_EQ(t.focused(), &t.Check1);
-  EXPECT_FALSE(t.userKey(t.List1, 'a')) << "a key the list handles itself";
+  EXPECT_TRUE(t.userKey(t.List1, 'a')) << "a character chooses a list's item by its first letter";
   EXPECT_EQ(t.focused(), &t.List1);
 }
 
