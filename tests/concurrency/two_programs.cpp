@@ -1,3 +1,6 @@
+// Catches two programs on one library losing or doubling a material, bringing
+// back a removed one, breaking a record or a link, or making a press wait too long.
+//
 // Two programs on one material library at the same time, each a process of
 // its own driving the material database window headless, as two users at two
 // desktops would: one adds materials while the other updates one, or removes

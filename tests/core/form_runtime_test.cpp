@@ -1,3 +1,6 @@
+// Catches a handler that runs when nothing changed, or later than at once and
+// nested; a failed step that changes a field; a modal window that lets others act.
+//
 // The form runtime: code-triggered events, option groups, skip-on-failure
 // steps, unguarded handlers, single-instance and modal windows, placement.
 #include <gtest/gtest.h>
