@@ -63,10 +63,7 @@ Form30::Form30(App& app) : Form(app, "Form30") {
 // design too, so neither is ever shown; the cycle fields keep their texts.
 void Form30::Form_Load() {
   place(Placement::TopCentre);
-  for (TextBox* t : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10, &Text11, &Text12,
-                     &Text16, &Text17}) {
-    t->setText("");
-  }
+  emptyFields(Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text16, Text17);
   for (TextBox* t : {&Text10, &Text11, &Text12, &Text7, &Text8}) t->setBackColor(colors::kGrey);
   Text7.setFontBold(true);
   Text8.setFontBold(true);
@@ -75,10 +72,8 @@ void Form30::Form_Load() {
 // "Reset" empties the cycle fields too; their design values come back only
 // with a new opening of the window.
 void Form30::Command4_Click() {
-  for (TextBox* t : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10, &Text11, &Text12,
-                     &Text16, &Text17, &Text19, &Text20, &Text21, &Text22}) {
-    t->setText("");
-  }
+  emptyFields(Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text16, Text17,
+              Text19, Text20, Text21, Text22);
   angleFieldColours();
 }
 
@@ -98,9 +93,7 @@ void Form30::angleFieldColours() {
 // Known data: the vector side and the angle side swap between given and
 // computed; the gauge length, pivot distance and cycle fields stay.
 void Form30::emptyKnownData() {
-  for (TextBox* t : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text10, &Text11, &Text12}) {
-    t->setText("");
-  }
+  emptyFields(Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text10, Text11, Text12);
 }
 
 void Form30::Option1_Click() {

@@ -69,7 +69,7 @@ void Form22::Command1_Click() {
     return passes(c, pk, clr, depth) > kMostPasses;
   });
   if (!inRange) {
-    Text6.setText("");
+    emptyFields(Text6);
     return showErrorBox(app());
   }
   // The file is emptied first, then the listing is built and put in its
@@ -105,7 +105,7 @@ void Form22::Command1_Click() {
   // A lathe.txt that cannot be written is named in a message; no listing is
   // shown.
   if (!written) {
-    Text6.setText("");
+    emptyFields(Text6);
     return;
   }
   Text1.setText(format(lenient(Text1), kFourDecimals));
@@ -114,16 +114,16 @@ void Form22::Command1_Click() {
   Text4.setText(format(lenient(Text4), kThreeDecimals));
   Text5.setText(format(lenient(Text5), kFourDecimals));
   Text7.setText(format(lenient(Text7), kThreeDecimals));
-  Text6.setText("");
+  emptyFields(Text6);
   Text6.setText(readBack("lathe.txt"));
 }
 
-void Form22::Command2_Click() { Text6.setText(""); }
+void Form22::Command2_Click() { emptyFields(Text6); }
 
 void Form22::Command3_Click() { clipboardCopy(app(), Text6.text()); }
 
-void Form22::Option1_Click() { Text6.setText(""); }
+void Form22::Option1_Click() { emptyFields(Text6); }
 
-void Form22::Option2_Click() { Text6.setText(""); }
+void Form22::Option2_Click() { emptyFields(Text6); }
 
 }  // namespace kestrova

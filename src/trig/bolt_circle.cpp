@@ -92,12 +92,11 @@ void Form18::Command1_Click() {
 }
 
 void Form18::Command2_Click() {
-  Text1.setText("");
-  Text2.setText("");
+  emptyFields(Text1, Text2);
   Text3.setText("0");
   Text4.setText("0.0");
   Text5.setText("0.0");
-  Text6.setText("");
+  emptyFields(Text6);
   Command4.setVisible(false);
 }
 

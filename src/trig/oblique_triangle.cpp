@@ -269,14 +269,7 @@ void Form9::oppositeAngleA() {
 }
 
 // Reset empties the six fields.
-void Form9::Command2_Click() {
-  Text1.setText("");
-  Text2.setText("");
-  Text3.setText("");
-  Text4.setText("");
-  Text5.setText("");
-  Text6.setText("");
-}
+void Form9::Command2_Click() { emptyFields(Text1, Text2, Text3, Text4, Text5, Text6); }
 
 void Form9::Help2_Click() { app().show<Form10>(ShowMode::Modal); }
 

@@ -128,13 +128,7 @@ void Form5::case10() {
 }
 
 // Reset empties Side A to Angle B; Angle C keeps its text.
-void Form5::Command2_Click() {
-  Text1.setText("");
-  Text2.setText("");
-  Text3.setText("");
-  Text4.setText("");
-  Text5.setText("");
-}
+void Form5::Command2_Click() { emptyFields(Text1, Text2, Text3, Text4, Text5); }
 
 void Form5::Help_Click() { app().show<Form3>(ShowMode::Modal); }
 

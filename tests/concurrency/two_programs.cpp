@@ -1,3 +1,6 @@
+// Catches two programs on one library losing or doubling a material, bringing
+// back a removed one, breaking a record or a link, or making a press wait too long.
+//
 // Two programs on one material library at the same time, each a process of
 // its own driving the material database window headless, as two users at two
 // desktops would: one adds materials while the other updates one, or removes
@@ -19,6 +22,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +33,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/app.h"
@@ -130,12 +135,19 @@ struct Outcome {
   double all = -1;
 };
 
+// A time a program printed, read without the locale; -1 when it is none.
+double milliseconds(const std::string& text) {
+  double ms = -1;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ms);
+  return error == std::errc() && std::string_view(end, text.data() + text.size()) == " ms" ? ms : -1;
+}
+
 Outcome finish(Program& p) {
   Outcome o;
   for (std::string line; !(line = nextLine(p)).empty();) {
     if (line.rfind("box: ", 0) == 0) o.boxes.push_back(line.substr(5));
-    if (line.rfind("longest press: ", 0) == 0) o.longest = std::stod(line.substr(15));
-    if (line.rfind("all presses: ", 0) == 0) o.all = std::stod(line.substr(13));
+    if (line.rfind("longest press: ", 0) == 0) o.longest = milliseconds(line.substr(15));
+    if (line.rfind("all presses: ", 0) == 0) o.all = milliseconds(line.substr(13));
   }
   ::close(p.output);
   int status = 0;
@@ -176,64 +188,122 @@ struct Pairing {
   bool throughLinks;  // each program in a folder of its own, the library a link to a shared file
 };
 
-// Runs one pairing; true when everything is as it should be.
-bool run(const std::string& self, const Pairing& pairing) {
-  scenario::FreshFolder folder;
-  fs::create_directories("shop");
+// Where the two programs run, and the library they share.
+struct Setting {
+  fs::path library, first, second;
+};
+
+// The library both start from: three materials nobody removes, and the
+// materials that a program beside the adder removes.
+std::string startingLibrary(const Pairing& pairing) {
   std::string text = record("Brass", 300) + record("Bronze", 200);
   if (std::string(pairing.other) == "remove") {
     for (int i = 1; i <= kPresses; ++i) text += record("Old " + std::to_string(i), 100);
   }
-  text += record("Copper", 250);
-  const fs::path library = pairing.throughLinks ? folder.folder() / "shop" / "lib.ini" : folder.folder() / kLibraryFile;
-  scenario::FreshFolder::put(library.string(), text);
-  fs::path first = folder.folder(), second = folder.folder();
+  return text + record("Copper", 250);
+}
+
+// Both programs in the fresh folder, or each in a folder of its own whose
+// library is a link to one file in "shop".
+Setting layOut(const scenario::FreshFolder& folder, const Pairing& pairing) {
+  fs::create_directories("shop");
+  Setting s{folder.folder() / kLibraryFile, folder.folder(), folder.folder()};
   if (pairing.throughLinks) {
-    first /= "one";
-    second /= "two";
-    for (const fs::path& f : {first, second}) {
+    s.library = folder.folder() / "shop" / "lib.ini";
+    s.first /= "one";
+    s.second /= "two";
+    for (const fs::path& f : {s.first, s.second}) {
       fs::create_directories(f);
       fs::create_symlink("../shop/lib.ini", f / kLibraryFile);
     }
   }
-  Program adder = start(self, first, "add");
-  Program other = start(self, second, pairing.other);
-  // Both have opened their windows before either presses a button.
-  const bool ready = nextLine(adder) == "ready" && nextLine(other) == "ready";
+  scenario::FreshFolder::put(s.library.string(), startingLibrary(pairing));
+  return s;
+}
+
+// What the two programs did, started together.
+struct Race {
+  bool ready = false;  // both had opened their windows before either pressed
+  Outcome added, changed;
+
+  bool wentWell() const {
+    return ready && added.exitedWell && changed.exitedWell && added.boxes.empty() && changed.boxes.empty();
+  }
+  double longest() const { return std::max(added.longest, changed.longest); }
+  bool inTime() const { return added.longest >= 0 && changed.longest >= 0 && longest() <= kLongestPressMs; }
+};
+
+Race race(const std::string& self, const Setting& s, const Pairing& pairing) {
+  Program adder = start(self, s.first, "add");
+  Program other = start(self, s.second, pairing.other);
+  Race r;
+  r.ready = nextLine(adder) == "ready" && nextLine(other) == "ready";
   ::close(adder.input);
   ::close(other.input);
-  const Outcome added = finish(adder);
-  const Outcome changed = finish(other);
+  r.added = finish(adder);
+  r.changed = finish(other);
+  return r;
+}
 
-  const std::map<Text, int> got = names(library);
-  int lost = 0, extra = 0;
+// What the library holds afterwards, against what it should.
+struct Tally {
+  int lost = 0;                      // added materials not there
+  int extra = 0;                     // added materials there more than once
+  int leftOver = 0;                  // removed materials still there
+  std::vector<std::string> missing;  // materials nobody removed that are gone
+  bool cutShort = false;             // a record the library ends inside
+
+  bool nothingLost() const { return lost == 0 && extra == 0 && leftOver == 0 && missing.empty() && !cutShort; }
+};
+
+int countOf(const std::map<Text, int>& got, const std::string& name) {
+  const auto it = got.find(name);
+  return it == got.end() ? 0 : it->second;
+}
+
+Tally tally(const std::map<Text, int>& got) {
+  Tally t;
   for (int i = 1; i <= kPresses; ++i) {
-    auto it = got.find("Added " + std::to_string(i));
-    if (it == got.end()) ++lost;
-    if (it != got.end() && it->second != 1) ++extra;
+    const int added = countOf(got, "Added " + std::to_string(i));
+    t.lost += added == 0 ? 1 : 0;
+    t.extra += added > 1 ? 1 : 0;
+    t.leftOver += countOf(got, "Old " + std::to_string(i)) > 0 ? 1 : 0;
   }
-  std::vector<std::string> missing;
   for (const char* kept : {"Brass", "Bronze", "Copper"}) {
-    if (!got.count(kept)) missing.push_back(kept);
+    if (countOf(got, kept) == 0) t.missing.push_back(kept);
   }
-  int leftOver = 0;
-  for (int i = 1; i <= kPresses; ++i) leftOver += got.count("Old " + std::to_string(i)) ? 1 : 0;
-  bool ok = ready && added.exitedWell && changed.exitedWell && added.boxes.empty() && changed.boxes.empty() &&
-            lost == 0 && extra == 0 && missing.empty() && leftOver == 0 && !got.count("(a record cut short)") &&
-            fs::exists(library) && !fs::is_symlink(library);
-  if (pairing.throughLinks) ok = ok && fs::is_symlink(first / kLibraryFile) && fs::is_symlink(second / kLibraryFile);
-  const double longest = std::max(added.longest, changed.longest);
-  ok = ok && added.longest >= 0 && changed.longest >= 0 && longest <= kLongestPressMs;
+  t.cutShort = countOf(got, "(a record cut short)") > 0;
+  return t;
+}
 
-  std::cout << pairing.what << ": " << lost << " of " << kPresses << " added materials lost, " << extra
-            << " added twice, " << leftOver << " left that were removed";
-  for (const std::string& name : missing) std::cout << ", " << name << " lost";
-  std::cout << "; longest press " << static_cast<long>(longest) << " ms; all presses " << static_cast<long>(added.all)
-            << " ms and " << static_cast<long>(changed.all) << " ms";
-  for (const std::string& b : added.boxes) std::cout << "; adding: " << b;
-  for (const std::string& b : changed.boxes) std::cout << "; beside it: " << b;
-  if (!added.exitedWell || !changed.exitedWell) std::cout << "; a program failed";
+// The library is still a file of its own, and through links each program's
+// name for it is still a link.
+bool libraryInPlace(const Setting& s, const Pairing& pairing) {
+  const bool library = fs::exists(s.library) && !fs::is_symlink(s.library);
+  if (!pairing.throughLinks) return library;
+  return library && fs::is_symlink(s.first / kLibraryFile) && fs::is_symlink(s.second / kLibraryFile);
+}
+
+void report(const Pairing& pairing, const Tally& t, const Race& r, bool ok) {
+  std::cout << pairing.what << ": " << t.lost << " of " << kPresses << " added materials lost, " << t.extra
+            << " added twice, " << t.leftOver << " left that were removed";
+  for (const std::string& name : t.missing) std::cout << ", " << name << " lost";
+  std::cout << "; longest press " << static_cast<long>(r.longest()) << " ms; all presses "
+            << static_cast<long>(r.added.all) << " ms and " << static_cast<long>(r.changed.all) << " ms";
+  for (const std::string& b : r.added.boxes) std::cout << "; adding: " << b;
+  for (const std::string& b : r.changed.boxes) std::cout << "; beside it: " << b;
+  if (!r.added.exitedWell || !r.changed.exitedWell) std::cout << "; a program failed";
   std::cout << (ok ? "" : "  FAILED") << std::endl;
+}
+
+// Runs one pairing; true when everything is as it should be.
+bool run(const std::string& self, const Pairing& pairing) {
+  scenario::FreshFolder folder;
+  const Setting setting = layOut(folder, pairing);
+  const Race r = race(self, setting, pairing);
+  const Tally t = tally(names(setting.library));
+  const bool ok = r.wentWell() && t.nothingLost() && libraryInPlace(setting, pairing) && r.inTime();
+  report(pairing, t, r, ok);
   return ok;
 }
 

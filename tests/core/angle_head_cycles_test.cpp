@@ -1,3 +1,6 @@
+// Catches a cycle listing wrong in any byte, in G-code or in APT-CL, a peck
+// count beyond its bounds, and a point that cannot be read back written anyway.
+//
 // The angle head window's cycles and its two listing dialects, without a
 // window: each cycle's moves from plain values, written as G-code and as
 // APT-CL, must be the listing byte for byte (a wrong formula, rounding,

@@ -1,3 +1,6 @@
+// Catches a data file written or read wrongly (a line end lost or added), a
+// read-only file or a pipe opened, a failed write left half done, a wrong lock.
+//
 // Data files: open modes, the line writer, the line reader, the field reader
 // and the listing read-back, on small files in a folder of their own.
 #include "core/files.h"

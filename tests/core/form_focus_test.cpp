@@ -1,3 +1,6 @@
+// Catches the focus going where the tab order and the clicks do not send it,
+// staying where it can no longer be, and a key reaching the wrong control.
+//
 // The keyboard focus of a window: the opening focus, the tab order, which
 // controls take the focus, where it goes when its control can no longer have
 // it, and the keys delivered to the focused control.

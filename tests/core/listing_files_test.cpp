@@ -1,3 +1,6 @@
+// Catches a listing left half written on a full disk, a listing not written
+// that nobody is told of, and a temporary file left behind.
+//
 // The listings (bolt.txt, lathe.txt, Temp.nc) on a disk that fills up at
 // every byte: after each press the listing is empty (it is emptied at the
 // start of the press), the old file, or the complete new listing, never part

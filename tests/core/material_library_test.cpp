@@ -1,3 +1,6 @@
+// Catches a material library read or written wrongly: a record lost, shifted or
+// broken, a name's values mixed up, or a failed rewrite that damages the library.
+//
 // The material library's operations on small files of their own: what they
 // read, what they write, and that a failing rewrite leaves the library as it
 // was.

@@ -1,3 +1,6 @@
+// Catches an oblique triangle case that solves wrongly: six fields that are not
+// one triangle, a typed value changed, or a box where the triangle is sound.
+//
 // The oblique triangle solver over many real triangles: acute ones, and ones
 // with a right or an obtuse angle at A, at B or at C, drawn from a fixed
 // seed. For each triangle every set of given fields that picks a case with
