@@ -103,6 +103,10 @@ void App::end() {
 
 void App::userAction(const std::function<void()>& action) {
   if (ended_) return;
+  // Whatever else the user does closes an open menu.
+  if (actionDepth_ == 0) {
+    for (auto& f : forms_) f->openMenu_ = nullptr;
+  }
   {
     DepthGuard depth(actionDepth_);
     try {

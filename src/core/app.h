@@ -2,6 +2,7 @@
 // user actions that drive them.
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
@@ -125,5 +126,12 @@ inline Num lenient(const TextBox& field) { return lenient(field.text()); }
 inline Num strict(const TextBox& field) { return strict(field.text()); }
 inline bool isEmpty(const TextBox& field) { return field.text().empty(); }
 inline int strictWhole(const TextBox& field) { return strictWhole(field.text()); }
+
+// Empties the fields one after the other, in the order given: a field that
+// held a text runs its change handler at once, before the next is emptied.
+template <std::same_as<TextBox>... Fields>
+void emptyFields(Fields&... fields) {
+  (fields.setText(Text()), ...);
+}
 
 }  // namespace kestrova

@@ -33,7 +33,7 @@ bool Control::shownAndUsable() const {
 
 void Control::userClick() {
   form().app().userAction([&] {
-    form_.focusOn(*this);
+    form_.focusOnClick(*this);
     fire(Click);
   });
 }
@@ -236,11 +236,15 @@ TabStrip::TabStrip(Form& f, std::string name, int index) : Control(f, Kind::TabS
 void TabStrip::userSelect(int tab) {
   form().app().userAction([&] {
     form().focusOn(*this);
-    if (tab < 1 || tab > static_cast<int>(tabs_.size()) || tab == selected_) return;
-    selected_ = tab;
-    changed();
-    fire(Click);
+    choose(tab);
   });
+}
+
+void TabStrip::choose(int tab) {
+  if (tab < 1 || tab > static_cast<int>(tabs_.size()) || tab == selected_) return;
+  selected_ = tab;
+  changed();
+  fire(Click);
 }
 
 TabbedDialog::TabbedDialog(Form& f, std::string name, int index)
@@ -249,11 +253,15 @@ TabbedDialog::TabbedDialog(Form& f, std::string name, int index)
 void TabbedDialog::userSelect(int tab) {
   form().app().userAction([&] {
     form().focusOn(*this);
-    if (tab < 0 || tab >= static_cast<int>(tabs_.size()) || tab == tab_) return;
-    tab_ = tab;
-    changed();
-    fire(Click);
+    choose(tab);
   });
+}
+
+void TabbedDialog::choose(int tab) {
+  if (tab < 0 || tab >= static_cast<int>(tabs_.size()) || tab == tab_) return;
+  tab_ = tab;
+  changed();
+  fire(Click);
 }
 
 }  // namespace kestrova

@@ -127,9 +127,9 @@ class Control {
   // an option or check box, the selected item of a list, a scroll bar's value.
   virtual Text valueText() const { return caption_; }
 
-  // A user's click: gives the control the focus when it takes it, then runs
-  // the click handler (option buttons and check boxes change their value
-  // first).
+  // A user's click: gives the control the focus when it takes it (else the
+  // tabbed dialog it stands on, if any), then runs the click handler (option
+  // buttons and check boxes change their value first).
   virtual void userClick();
 
   // Handlers bound by the window.
@@ -369,6 +369,10 @@ class TabStrip : public Control {
  private:
   template <class T>
   friend class Design;
+  friend class Form;
+  // Chooses a tab (the click handler runs when it is another); the focus
+  // stays where it is.
+  void choose(int tab);
   std::vector<Text> tabs_;
   int selected_ = 1;
 };
@@ -384,6 +388,8 @@ class TabbedDialog : public Control {
  private:
   template <class T>
   friend class Design;
+  friend class Form;
+  void choose(int tab);
   std::vector<Text> tabs_;
   int tab_ = 0;
 };

@@ -34,7 +34,27 @@ inline constexpr int kTab = 9;
 inline constexpr int kEnter = 13;
 inline constexpr int kEsc = 27;
 inline constexpr int kSpace = 32;
+// Keys that produce no character, numbered past the character codes.
+inline constexpr int kLeft = 0x101;
+inline constexpr int kRight = 0x102;
+inline constexpr int kUp = 0x103;
+inline constexpr int kDown = 0x104;
+inline constexpr int kHome = 0x105;
+inline constexpr int kEnd = 0x106;
+inline constexpr int kPageUp = 0x107;
+inline constexpr int kPageDown = 0x108;
 }  // namespace keys
+
+// One key press: a character code or one of the keys above, with the keys
+// held down with it. Ctrl with a letter is its control character (Ctrl+C is
+// 3), so `ctrl` only goes with keys that make no character; alt with a
+// character is that access key.
+struct Keystroke {
+  int key = 0;
+  bool shift = false;
+  bool ctrl = false;
+  bool alt = false;
+};
 
 struct MenuItem {
   std::string name;
@@ -131,6 +151,12 @@ class Form {
 
   // User actions on the window itself.
   void userMenu(MenuItem& item);
+  // The menu of the menu bar whose items the keyboard chooses from (opened
+  // by its access key, or shown on the desktop), or nullptr. Any user action
+  // but a key to it closes it.
+  MenuItem* openMenu() const { return openMenu_; }
+  // The desktop shows a menu's items (nullptr: none); no handler runs.
+  void userOpenMenu(MenuItem* item);
   void userClose();
   // The user gives `c` the focus (a mouse press on it); no handler runs, and
   // a control that takes no focus leaves the focus where it is.
@@ -141,11 +167,36 @@ class Form {
   // a field takes the key (key handler, then the character at the caret,
   // then the change handler); space clicks a focused option button or check
   // box; Enter and Esc then press the window's default and cancel buttons
-  // where it has them. Returns false for a key that the focused control
-  // handles by itself (a control key in a field, a key in a list).
-  bool userKey(int keyAscii, bool shift = false);
+  // where it has them.
+  //   The keys that make no character: in a field the arrows, Home and End
+  // move the caret (up and down from line to line of a multi-line field); in
+  // a list up and down choose the item above or below, Home and End the
+  // first and last, and a character the next item that starts with it; on a
+  // scroll bar left and up take off a small change, right and down add one,
+  // Home and End go to its ends; on a tab strip left and right choose the
+  // tab beside the chosen one, as a click on it does; on a button, option
+  // button or check box right and down move the focus on as Tab does, left
+  // and up back.
+  //   Anywhere in a window with tabs, ctrl+Tab and ctrl+PgDn choose the next
+  // tab, ctrl+shift+Tab and ctrl+PgUp the previous one, wrapping, as a click
+  // on it does (its handler runs, the focus stays where it is). Alt with a
+  // character is its access key: a button, option button or check box
+  // whose caption has it is clicked, a label or frame whose caption has it
+  // gives the focus to the next control after it; else a menu of the menu
+  // bar that has it runs, or opens when it has items. In an open menu a
+  // character chooses the item that has it as its access key, and Esc
+  // closes the menu.
+  //   Returns false for a key that the focused control also handles by
+  // itself (a control key in a field, a key that moves its caret).
+  bool userKey(const Keystroke& k);
+  bool userKey(int keyAscii, bool shift = false) { return userKey(Keystroke{keyAscii, shift}); }
   // The same key press on `c`, which gets the focus first as a click gives it.
-  bool userKey(Control& c, int keyAscii, bool shift = false);
+  bool userKey(Control& c, const Keystroke& k);
+  bool userKey(Control& c, int keyAscii, bool shift = false) { return userKey(c, Keystroke{keyAscii, shift}); }
+
+  // The access key of a caption: the character after its "&" ("&&" is an
+  // "&" shown), upper case; 0 for none.
+  static int accessKey(const Text& caption);
 
  protected:
   // Design of the window itself.
@@ -230,12 +281,25 @@ class Form {
 
   // Gives `c` the focus when it can take it; no user action of its own.
   void focusOn(Control& c);
+  // A click on `c` gives it the focus, or when it takes none the nearest of
+  // its containers that does (the tabbed dialog it stands on).
+  void focusOnClick(Control& c);
   // Moves the focus to the next (or previous) control that can take it,
   // from the focused control's place in tab order.
   void focusNext(bool backward);
   // A focused control that can no longer take the focus hands it on.
   void settleFocus();
-  bool keyTo(Control* target, int keyAscii, bool shift);
+  bool keyTo(Control* target, const Keystroke& k);
+  // The keys that make no character, on the control that has the focus.
+  bool navigate(Control& c, int key);
+  void moveCaret(TextBox& field, int key);
+  // ctrl+Tab and the rest: the next (or previous) tab of the window's tabs.
+  void turnTab(bool forward);
+  // Alt with a character; a character in the open menu.
+  void pressAccessKey(int key);
+  void pressMenuKey(const Keystroke& k);
+  void chooseByFirstLetter(ListBox& list, int key);
+  bool hasItems(const MenuItem& item) const;
 
   template <class T>
   Design<T> add(std::string name, int index) {
@@ -265,6 +329,7 @@ class Form {
   bool shown_ = false;
   bool minimized_ = false;
   Control* focus_ = nullptr;
+  MenuItem* openMenu_ = nullptr;
   unsigned long sequence_ = 0;  // order of opening, for modal blocking
 };
 

@@ -66,11 +66,21 @@ void plainMessageBox(App& app, const Text& message) { app.host().messageBox(mess
 
 Text cannotWriteText(const std::string& file) { return "Cannot write the file " + file; }
 
+Text cannotReadText(const std::string& file) { return "Cannot read the file " + file; }
+
+Text inUseText(const std::string& file) { return "The file " + file + " is in use by another program"; }
+
 bool writeData(App& app, const std::function<void()>& write) {
   try {
     write();
+  } catch (const FileInUse& failure) {
+    plainMessageBox(app, inUseText(failure.file));
+    return false;
   } catch (const WriteFailure& failure) {
     plainMessageBox(app, cannotWriteText(failure.file));
+    return false;
+  } catch (const ReadFailure& failure) {
+    plainMessageBox(app, cannotReadText(failure.file));
     return false;
   }
   return true;

@@ -37,13 +37,18 @@ void plainTextPrint(App& app, const Text& text);
 // title as its title.
 void plainMessageBox(App& app, const Text& message);
 
-// The message that a data file could not be written, naming the file.
+// The messages that a data file could not be written, could not be read, or
+// is kept locked by another program, each naming the file.
 Text cannotWriteText(const std::string& file);
+Text cannotReadText(const std::string& file);
+Text inUseText(const std::string& file);
 
-// Runs `write`, which writes data files. When one cannot be written (a full
-// disk, a read-only file or folder, a name that is not a regular file) the
-// plain message box names it and the result is false; the files are as the
-// failing write left them (an append cut back to what it had).
+// Runs `write`, which writes data files (and reads what it must read to
+// write them). When one cannot be written (a full disk, a read-only file or
+// folder, a name that is not a regular file), is there but cannot be read,
+// or another program keeps it locked, the plain message box names it and the
+// result is false; the files are as the failing write left them (an append
+// cut back to what it had, a file replaced whole as it was).
 bool writeData(App& app, const std::function<void()>& write);
 
 // The outside programs the windows start are Windows programs; this desktop's

@@ -1,11 +1,13 @@
 #include "multiaxis/angle_head_window.h"
 
+#include "common/text_viewer.h"
 #include "core/services.h"
 
 namespace kestrova {
 namespace {
 
 constexpr const char* kInvalidVector = "Invalid Vector Data!";
+constexpr const char* kListingFile = "Temp.nc";
 
 // A working value that is exactly 0 where the calculation divides by it, or
 // takes its angle, is replaced by this.
@@ -23,6 +25,15 @@ void showComputed(TextBox& field) {
   field.setBackColor(colors::kGrey);
   field.setEnabled(false);
   field.setFontBold(true);
+}
+
+// The row of an option table whose option is on; one of a group always is.
+template <class Row, std::size_t N>
+const Row* chosen(const Row (&rows)[N]) {
+  for (const Row& row : rows) {
+    if (row.option.value()) return &row;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -52,10 +63,7 @@ Form30::Form30(App& app) : Form(app, "Form30") {
 // design too, so neither is ever shown; the cycle fields keep their texts.
 void Form30::Form_Load() {
   place(Placement::TopCentre);
-  for (TextBox* t : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10, &Text11, &Text12,
-                     &Text16, &Text17}) {
-    t->setText("");
-  }
+  emptyFields(Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text16, Text17);
   for (TextBox* t : {&Text10, &Text11, &Text12, &Text7, &Text8}) t->setBackColor(colors::kGrey);
   Text7.setFontBold(true);
   Text8.setFontBold(true);
@@ -64,10 +72,8 @@ void Form30::Form_Load() {
 // "Reset" empties the cycle fields too; their design values come back only
 // with a new opening of the window.
 void Form30::Command4_Click() {
-  for (TextBox* t : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10, &Text11, &Text12,
-                     &Text16, &Text17, &Text19, &Text20, &Text21, &Text22}) {
-    t->setText("");
-  }
+  emptyFields(Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text16, Text17,
+              Text19, Text20, Text21, Text22);
   angleFieldColours();
 }
 
@@ -87,9 +93,7 @@ void Form30::angleFieldColours() {
 // Known data: the vector side and the angle side swap between given and
 // computed; the gauge length, pivot distance and cycle fields stay.
 void Form30::emptyKnownData() {
-  for (TextBox* t : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text10, &Text11, &Text12}) {
-    t->setText("");
-  }
+  emptyFields(Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text10, Text11, Text12);
 }
 
 void Form30::Option1_Click() {
@@ -170,7 +174,7 @@ bool Form30::lengthShowsOne(const ToolVector& v) const {
 
 // The head's centre of rotation lies at the total gauge length from the tool
 // tip along the tool vector; the NC program's Z is set to the tool tip.
-Form30::PointTexts Form30::ncCodeCoordinates(Num x, Num y, Num z, Num l, const ToolVector& v) const {
+PointTexts Form30::ncCodeCoordinates(Num x, Num y, Num z, Num l, const ToolVector& v) const {
   PointTexts nc;
   nc.x = format(x + l * v.i, kFiveDecimals);
   nc.y = format(y + l * v.j, kFiveDecimals);
@@ -198,6 +202,99 @@ bool Form30::coordinateCalculation() {
   Text7.setText(format(lenient(Text7), kFourDecimals));
   Text8.setText(format(lenient(Text8), kFourDecimals));
   return true;
+}
+
+// "Linearize Cycle": the coordinate calculation first, then the one cycle
+// that the options choose, written to Temp.nc in the chosen output type, read
+// back into Text17 and shown in the text viewer. Temp.nc is emptied before
+// the cycle is computed, and the listing is put in its place whole, so it is
+// never left holding part of one.
+void Form30::Command3_Click() {
+  if (!coordinateCalculation()) return;
+  cycleDefaults();
+  // clang-format off
+  const CycleOption cycles[] = {
+      {Option5, standardDrill, kFiveDecimals},
+      {Option6, chipBreak,     kFourDecimals},
+      {Option7, deepHole,      kFourDecimals},
+      {Option8, tap,           kFourDecimals},
+      {Option9, reamBore,      kFourDecimals},
+  };
+  const OutputOption outputs[] = {
+      {Option10, false, gCodeListing},
+      {Option11, true,  aptClListing},
+  };
+  // clang-format on
+  ListingWords words{Text22.text(), angleWords(), {}};
+  const CycleInput in{.x = Text1.text(),
+                      .y = Text2.text(),
+                      .z = Text3.text(),
+                      .depth = Text19.text(),
+                      .peck = Text20.text(),
+                      .clearance = Text21.text(),
+                      .gauge = lenient(Text9) + lenient(Text16)};
+  const ToolVector v{lenient(Text4), lenient(Text5), lenient(Text6)};
+  const CycleOption* cycle = chosen(cycles);
+  const OutputOption* output = chosen(outputs);
+  if (!cycle || !output) return;
+  // The vector check once more, on the vector read for the press.
+  if (!lengthShowsOne(v)) {
+    invalidVector();
+    return;
+  }
+  PointRule rule = pivotPoints(cycle->gCodeFormat, v, in.gauge);
+  if (output->toolTip) {
+    words.vector = vectorTexts();
+    rule = toolTipPoints(words.vector);
+  }
+  const bool written = writeData(app(), [&] {
+    DataFile(kListingFile, OpenMode::Rewrite).close();
+    replaceWhole(kListingFile, output->listing(cycle->moves(in, rule), words));
+  });
+  if (written) listingHandOff();
+}
+
+// Empty cycle fields get their defaults, whatever the cycle.
+void Form30::cycleDefaults() {
+  if (isEmpty(Text19)) Text19.setText("1.0");
+  if (isEmpty(Text20)) Text20.setText("0.1");
+  if (isEmpty(Text21)) Text21.setText("0.1");
+}
+
+// The angle words of the G-code listing: the letters of the axis designation,
+// each followed by the text of its angle field.
+Text Form30::angleWords() const {
+  // clang-format off
+  const AxisOption axes[] = {
+      {Option3,  "A", "B"},
+      {Option4,  "A", "B"},
+      {Option12, "B", "C"},
+      {Option13, "A", "C"},
+  };
+  // clang-format on
+  const AxisOption* axis = chosen(axes);
+  const Text first = axis ? axis->first : "";
+  const Text second = axis ? axis->second : "";
+  return first + Text7.text() + " " + second + Text8.text();
+}
+
+// The vector of an APT-CL listing, from fresh readings of its fields.
+VectorTexts Form30::vectorTexts() const {
+  VectorTexts vt;
+  vt.i = format(lenient(Text4), kFiveDecimals);
+  vt.j = format(lenient(Text5), kFiveDecimals);
+  vt.k = format(lenient(Text6), kFiveDecimals);
+  return vt;
+}
+
+// The listing read back into Text17, then handed to the text viewer, which
+// the press waits for.
+void Form30::listingHandOff() {
+  Text17.setText(readBack(kListingFile));
+  auto& viewer = app().load<Form13>();
+  viewer.setCaption("Universal Angle Head Calculations");
+  viewer.Text1.setText(Text17.text());
+  app().show<Form13>(ShowMode::Modal);
 }
 
 // The tool vector is given: the two angles and the NC code coordinates.

@@ -8,6 +8,7 @@
 
 #include "core/app.h"
 #include "core/files.h"
+#include "multiaxis/angle_head_listing.h"
 
 namespace kestrova {
 
@@ -127,28 +128,6 @@ class Form30 : public Form {
   CommandButton& Command1 = button("Command1").in(Read).at(1920, 5160, 975, 255).caption("Print");
   CommandButton& Command2 = button("Command2").in(Read).at(3000, 5160, 975, 255).caption("Copy");
 
-  // The cycles of "Canned Cycle Type" and the dialects of "Output Type".
-  enum class Cycle { Drill, ChipBreak, DeepHole, Tap, ReamBore };
-  enum class Output { GCode, AptCl };
-
-  // Three point texts, X, Y and Z, in a listing's coordinate format.
-  struct PointTexts {
-    Text x, y, z;
-  };
-  struct ToolVector {
-    Num i, j, k;
-  };
-  // The tool vector of an APT-CL listing as the texts its GOTO records show.
-  struct VectorTexts {
-    Text i, j, k;
-  };
-  // The values one "Linearize Cycle" press shares between its steps.
-  struct CyclePress {
-    Text firstLetter, secondLetter;  // the angle letters
-    Num totalGauge;                  // L
-    ToolVector vector;               // I, J, K as read once per press
-  };
-
  private:
   static const Text& angleHeadReadMe();
   static const Text& angleHeadSampleListing();
@@ -167,25 +146,26 @@ class Form30 : public Form {
   bool lengthShowsOne(const ToolVector& v) const;
   void invalidVector();
 
-  // "Linearize Cycle": the branches and what they share.
-  bool unitVectorRecheck(const CyclePress& press);
-  void straightCycle(const CyclePress& press, Cycle cycle, Output output);
-  void peckCycle(const CyclePress& press, Cycle cycle, Output output);
+  // "Linearize Cycle": the cycle, output type and axis designation their
+  // options choose, the fields it reads, and the listing shown.
+  struct CycleOption {
+    const OptionButton& option;
+    CyclePath (*moves)(const CycleInput&, const PointRule&);
+    const char* gCodeFormat;  // the coordinate format of its G-code listing
+  };
+  struct OutputOption {
+    const OptionButton& option;
+    bool toolTip;  // APT-CL: tool-tip points and the vector as texts
+    Text (*listing)(const CyclePath&, const ListingWords&);
+  };
+  struct AxisOption {
+    const OptionButton& option;
+    const char* first;  // the angle letters
+    const char* second;
+  };
+  void cycleDefaults();
+  Text angleWords() const;
   VectorTexts vectorTexts() const;
-  PointTexts rPlanePoint(const CyclePress& press, const ToolVector& v, Output output, const char* mask) const;
-  PointTexts bottomPoint(const PointTexts& r, const ToolVector& v, const char* mask) const;
-  PointTexts peckPoint(const PointTexts& start, const ToolVector& v, const char* mask) const;
-  PointTexts clearancePoint(const PointTexts& peck, const ToolVector& v, const char* mask) const;
-  Text straightListing(const CyclePress& press, Cycle cycle, Output output, const PointTexts& r, const PointTexts& b,
-                       const VectorTexts& vt) const;
-  Text nextPeckLines(Cycle cycle, Output output, const PointTexts& r, const PointTexts& p, const PointTexts& c,
-                     const VectorTexts& vt) const;
-  Text openingLine(const CyclePress& press, Output output, const PointTexts& r, const VectorTexts& vt) const;
-  Text pointLine(const char* motion, const PointTexts& p) const;
-  Text feedLine(const PointTexts& p) const;
-  Text angleWords(const CyclePress& press) const;
-  Text fedratRecord() const;
-  Text gotoRecord(const PointTexts& p, const VectorTexts& vt) const;
   void listingHandOff();
 };
 

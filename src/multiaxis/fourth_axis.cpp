@@ -75,17 +75,7 @@ void Fourth::Command1_Click() {
 }
 
 void Fourth::Command2_Click() {
-  Text1.setText("");
-  Text2.setText("");
-  Text3.setText("");
-  Text4.setText("");
-  Text5.setText("");
-  Text6.setText("");
-  Text7.setText("");
-  Text8.setText("");
-  Text10.setText("");
-  Text11.setText("");
-  Text12.setText("");
+  emptyFields(Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text10, Text11, Text12);
   Check1.setValue(0);
 }
 
@@ -95,13 +85,7 @@ void Fourth::Option2_Click() { axisChosen("B"); }
 
 void Fourth::axisChosen(const Text& letter) {
   Label4.setCaption(letter);
-  Text4.setText("");
-  Text5.setText("");
-  Text6.setText("");
-  Text7.setText("");
-  Text10.setText("");
-  Text11.setText("");
-  Text12.setText("");
+  emptyFields(Text4, Text5, Text6, Text7, Text10, Text11, Text12);
 }
 
 }  // namespace kestrova

@@ -69,12 +69,14 @@ void Form22::Command1_Click() {
     return passes(c, pk, clr, depth) > kMostPasses;
   });
   if (!inRange) {
-    Text6.setText("");
+    emptyFields(Text6);
     return showErrorBox(app());
   }
+  // The file is emptied first, then the listing is built and put in its
+  // place whole: lathe.txt is never left holding part of a listing.
   const bool written = writeData(app(), [&] {
     DataFile("lathe.txt", OpenMode::Rewrite).close();
-    DataFile f("lathe.txt", OpenMode::Append);
+    TextWriter f;
     if (Option1.value() || Option2.value()) {
       // "Deep Hole" goes back to the start point after every peck, "Chip
       // Break" only backs off by the chip clearance.
@@ -98,12 +100,12 @@ void Form22::Command1_Click() {
       if (c < depth) c = depth;
       f.writeLine({"G1 Z", nc(c), kCrLf, "G0 Z", nc(z0)});
     }
-    f.close();
+    replaceWhole("lathe.txt", f.text());
   });
   // A lathe.txt that cannot be written is named in a message; no listing is
   // shown.
   if (!written) {
-    Text6.setText("");
+    emptyFields(Text6);
     return;
   }
   Text1.setText(format(lenient(Text1), kFourDecimals));
@@ -112,16 +114,16 @@ void Form22::Command1_Click() {
   Text4.setText(format(lenient(Text4), kThreeDecimals));
   Text5.setText(format(lenient(Text5), kFourDecimals));
   Text7.setText(format(lenient(Text7), kThreeDecimals));
-  Text6.setText("");
+  emptyFields(Text6);
   Text6.setText(readBack("lathe.txt"));
 }
 
-void Form22::Command2_Click() { Text6.setText(""); }
+void Form22::Command2_Click() { emptyFields(Text6); }
 
 void Form22::Command3_Click() { clipboardCopy(app(), Text6.text()); }
 
-void Form22::Option1_Click() { Text6.setText(""); }
+void Form22::Option1_Click() { emptyFields(Text6); }
 
-void Form22::Option2_Click() { Text6.setText(""); }
+void Form22::Option2_Click() { emptyFields(Text6); }
 
 }  // namespace kestrova

@@ -13,10 +13,12 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStringList>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QTextOption>
 #include <algorithm>
+#include <limits>
 #include <type_traits>
 #include <vector>
 
@@ -98,6 +100,26 @@ class TabPanel : public QWidget {
     bar->setGeometry(0, 0, width(), h);
     if (rows) rows->setGeometry(0, 0, width(), h);
     panel->setGeometry(0, h - 2, width(), height() - h + 2);
+  }
+};
+
+// A list that has the focus with no item chosen shows the mark where its
+// first item stands, as the old lists did.
+class ListWidget : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QListWidget::paintEvent(event);
+    if (!hasFocus() || currentIndex().isValid()) return;
+    QPainter p(viewport());
+    QStyleOptionFocusRect mark;
+    mark.initFrom(this);
+    const int row = count() > 0 ? visualItemRect(item(0)).height() : fontMetrics().height() + 2;
+    mark.rect = QRect(0, 0, viewport()->width(), row);
+    mark.backgroundColor = palette().color(QPalette::Base);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &p, this);
   }
 };
 
@@ -212,6 +234,8 @@ class LineFieldView : public ViewOf<QLineEdit> {
   LineFieldView(FormWindow& window, TextBox& tb, const ControlView* container, QWidget* parent)
       : ViewOf(window, tb, container), tb_(tb) {
     auto* e = new QLineEdit(parent);
+    // It shows whatever the field holds (a paste of a long text, twice).
+    e->setMaxLength(std::numeric_limits<int>::max());
     setWidget(e);
     QObject::connect(e, &QLineEdit::textEdited, receiver(), [this](const QString& s) {
       if (!listening()) return;
@@ -434,9 +458,11 @@ class ListView : public ViewOf<QListWidget> {
  public:
   ListView(FormWindow& window, ListBox& lb, const ControlView* container, QWidget* parent)
       : ViewOf(window, lb, container), lb_(lb) {
-    auto* l = new QListWidget(parent);
+    auto* l = new ListWidget(parent);
     // A name wider than the list is cut at its edge, as the old lists had it.
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A click lands on the items' area: the window sees it give the focus.
+    l->viewport()->installEventFilter(watcher());
     setWidget(l);
     QObject::connect(l, &QListWidget::currentRowChanged, receiver(), [this](int row) {
       if (!listening()) return;
@@ -444,6 +470,8 @@ class ListView : public ViewOf<QListWidget> {
       lb_.userSelect(row);
     });
   }
+
+  bool owns(const QObject* object) const override { return object == widget() || object == w()->viewport(); }
 
  protected:
   void copy() override {

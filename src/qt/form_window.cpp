@@ -42,6 +42,55 @@ int keyAscii(const QKeyEvent* e) {
   return static_cast<unsigned char>(c.isSurrogate() ? '?' : toCp1252(c.unicode()));
 }
 
+// A key press as the window model takes it: a character, or a key that
+// makes none (Tab, the arrows, Home, End, the page keys) with the keys held
+// with it; alt with a character is an access key. Nothing for a key the
+// model knows nothing of (function keys, Delete), or Ctrl with a key that
+// makes no character but these: the widget's own.
+std::optional<Keystroke> keystroke(const QKeyEvent* e) {
+  const Qt::KeyboardModifiers mods = e->modifiers();
+  const bool shift = mods & Qt::ShiftModifier, ctrl = mods & Qt::ControlModifier, alt = mods & Qt::AltModifier;
+  int key = -1;
+  switch (e->key()) {
+    case Qt::Key_Tab: key = keys::kTab; break;
+    case Qt::Key_Backtab: return Keystroke{keys::kTab, true, ctrl, alt};
+    case Qt::Key_Left: key = keys::kLeft; break;
+    case Qt::Key_Right: key = keys::kRight; break;
+    case Qt::Key_Up: key = keys::kUp; break;
+    case Qt::Key_Down: key = keys::kDown; break;
+    case Qt::Key_Home: key = keys::kHome; break;
+    case Qt::Key_End: key = keys::kEnd; break;
+    case Qt::Key_PageUp: key = keys::kPageUp; break;
+    case Qt::Key_PageDown: key = keys::kPageDown; break;
+    default: break;
+  }
+  if (key >= 0) return Keystroke{key, shift, ctrl, alt};
+  if (alt && !ctrl) {
+    // An access key: the key's own character, whatever the keyboard makes
+    // of it with Alt held.
+    if (e->key() > Qt::Key_Space && e->key() <= 0xFF) return Keystroke{static_cast<int>(e->key()), shift, false, true};
+    return std::nullopt;
+  }
+  int code = keyAscii(e);
+  if (ctrl && !alt) {
+    // Ctrl with a letter is a control key (Ctrl+C is 3): the key handler
+    // sees it and the widget does the rest (copy, paste, select all).
+    if (e->key() < Qt::Key_A || e->key() > Qt::Key_Z) return std::nullopt;
+    code = e->key() - Qt::Key_A + 1;
+  }
+  if (code < 0) return std::nullopt;
+  return Keystroke{code};
+}
+
+// The keys that would otherwise be the desktop's shortcuts (a menu's or a
+// button's access key), taken by the window model instead.
+bool modelsShortcut(const QKeyEvent* e) {
+  const std::optional<Keystroke> k = keystroke(e);
+  if (!k) return false;
+  if (k->alt) return !k->ctrl;
+  return k->ctrl && (k->key == keys::kTab || k->key == keys::kPageUp || k->key == keys::kPageDown);
+}
+
 }  // namespace
 
 FormWindow::FormWindow(Form& form) : QWidget(nullptr), form_(&form) {
@@ -107,6 +156,11 @@ void FormWindow::build() {
     if (Form::focusKind(c->kind())) policy = c->tabStop() ? Qt::StrongFocus : Qt::ClickFocus;
     w->setFocusPolicy(policy);
   }
+  // The parts of the widgets (a list's scroll bar, a tab page) are watched
+  // too, for the presses that give their control the focus.
+  for (auto& v : views_) {
+    for (QWidget* part : v->widget()->findChildren<QWidget*>()) part->installEventFilter(this);
+  }
   // Qt's focus chain in the window's tab order; the window itself moves the
   // focus on Tab.
   std::vector<QWidget*> order;
@@ -130,6 +184,18 @@ void FormWindow::buildMenus() {
       QMenu* menu = item->parent ? submenus.at(item->parent)->addMenu(caption) : menuBar_->addMenu(caption);
       submenus[item] = menu;
       action = menu->menuAction();
+      // The keys typed into the open menu reach the window, and the model
+      // follows the menus the desktop shows and hides.
+      menu->installEventFilter(this);
+      menus_.emplace_back(item, menu);
+      connect(menu, &QMenu::aboutToShow, this, [this, item] {
+        shownMenu_ = item;
+        if (form_ && !syncing_ && form_->openMenu() != item) form_->userOpenMenu(item);
+      });
+      connect(menu, &QMenu::aboutToHide, this, [this, item] {
+        if (shownMenu_ == item) shownMenu_ = nullptr;
+        if (form_ && !syncing_ && form_->openMenu() == item) form_->userOpenMenu(nullptr);
+      });
     } else {
       action = item->parent ? submenus.at(item->parent)->addAction(caption) : menuBar_->addAction(caption);
       connect(action, &QAction::triggered, this, [this, item] {
@@ -193,6 +259,19 @@ void FormWindow::syncMenus() {
     if (action->text() != caption) action->setText(caption);
     action->setEnabled(item->enabled);
     action->setVisible(item->visible);
+  }
+  // The menu the keyboard opened, or closed.
+  MenuItem* open = form_->openMenu();
+  if (open == shownMenu_) return;
+  for (auto& [item, menu] : menus_) {
+    if (item == shownMenu_) menu->hide();
+  }
+  shownMenu_ = nullptr;
+  for (auto& [item, menu] : menus_) {
+    if (item == open && !item->parent) {
+      shownMenu_ = item;
+      menuBar_->setActiveAction(menu->menuAction());
+    }
   }
 }
 
@@ -425,12 +504,19 @@ void FormWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+bool FormWindow::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride && form_ && modelsShortcut(static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
+  return QWidget::event(event);
+}
+
 void FormWindow::keyPressEvent(QKeyEvent* event) {
   // A key that reaches the window itself: no control of it has the focus.
   if (form_ && !form_->focused()) {
-    const int code = keyAscii(event);
-    if (code >= 0) {
-      form_->userKey(code);
+    if (const std::optional<Keystroke> k = keystroke(event)) {
+      form_->userKey(*k);
       event->accept();
       return;
     }
@@ -446,29 +532,21 @@ bool FormWindow::focusNextPrevChild(bool next) {
 
 // A key press on a control's widget goes the window's one road for keys:
 // Tab moves the focus, a field takes its character from the window (the
-// widget then shows the field's text), a button is pressed. Keys that make
-// no character (arrows, Delete, Home, End, selecting) and the control keys a
-// field handles itself stay the widget's; an edit they make comes back as
-// the user's edit of the field.
+// widget then shows the field's text), a button is pressed, a list, scroll
+// bar or tab strip takes its arrows from the window. In a field the keys
+// that move the caret move the widget's too, and the keys the window knows
+// nothing of (Delete, selecting, paging) and the control keys a field
+// handles itself stay the widget's; an edit they make comes back as the
+// user's edit of the field.
 bool FormWindow::handleKey(ControlView& view, QKeyEvent* e) {
-  const bool plain = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-  if (plain && (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)) {
-    form_->userKey(view.control(), keys::kTab, e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier));
+  const std::optional<Keystroke> k = keystroke(e);
+  if (!k) return false;
+  if (k->key == keys::kTab && !k->ctrl && !k->alt) {
+    form_->userKey(view.control(), *k);
     return true;
   }
-  int code = keyAscii(e);
-  const bool ctrl = e->modifiers() & Qt::ControlModifier, alt = e->modifiers() & Qt::AltModifier;
-  if (ctrl && !alt) {
-    // Ctrl with a letter is a control key (Ctrl+C is 3): the key handler
-    // sees it and the widget does the rest (copy, paste, select all).
-    if (e->key() < Qt::Key_A || e->key() > Qt::Key_Z) return false;
-    code = e->key() - Qt::Key_A + 1;
-  } else if (alt && !ctrl) {
-    return false;  // access keys
-  }
-  if (code < 0) return false;
   view.takeSelection();
-  const bool taken = form_->userKey(view.control(), code);
+  const bool taken = form_->userKey(view.control(), *k);
   if (taken && form_) {
     // Set without echo, as a sync sets it.
     const bool was = syncing_;
@@ -479,20 +557,75 @@ bool FormWindow::handleKey(ControlView& view, QKeyEvent* e) {
   return taken;
 }
 
+// A mouse press on `receiver` at `pos` gives the focus as the toolkit gives
+// it: to the first widget from there up that takes the focus from a click
+// and lies under the pointer (a label on a tab page gives it to the tabs).
+// The window model follows, also in a window that is not active, whose
+// widgets learn of their focus only once it is.
+void FormWindow::followClick(QWidget* receiver, QPoint pos) {
+  if (syncing_) return;
+  const auto takes = [](const QWidget* w) { return (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus; };
+  for (QWidget* w = receiver; w; w = w->parentWidget()) {
+    QWidget* proxy = w;
+    while (proxy->focusProxy()) proxy = proxy->focusProxy();
+    if (w->isEnabled() && w->rect().contains(pos) && takes(w) && takes(proxy)) {
+      ControlView* view = viewAt(w);
+      if (view && form_->focused() != &view->control()) form_->userFocus(view->control());
+      return;
+    }
+    if (w->isWindow() || proxy->hasFocus()) return;
+    pos += w->pos();
+  }
+}
+
+// A key typed into an open menu: a character chooses the item that has it
+// as its access key and Esc closes the menu, as the window model says; the
+// menu moves among its items by itself.
+bool FormWindow::menuKey(MenuItem& menu, QKeyEvent* e) {
+  const std::optional<Keystroke> k = keystroke(e);
+  if (!k || form_->openMenu() != &menu || k->ctrl) return false;
+  const bool character = k->key >= keys::kSpace && k->key <= 255;
+  if (e->type() == QEvent::ShortcutOverride) return k->alt && character;
+  if (k->key != keys::kEsc && !character) return false;
+  form_->userKey(*k);
+  return true;
+}
+
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (!form_) return QWidget::eventFilter(watched, event);
   if (watched == windowHandle()) {
     if (event->type() == QEvent::Expose) settlePlacement();
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+      // Whatever widget of the window the press lands on.
+      const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+      QWidget* hit = childAt(at);
+      followClick(hit ? hit : this, hit ? hit->mapFrom(this, at) : at);
+    }
     return QWidget::eventFilter(watched, event);
   }
-  if (event->type() == QEvent::KeyPress) {
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+    for (auto& [item, menu] : menus_) {
+      if (watched != menu) continue;
+      if (!menuKey(*item, static_cast<QKeyEvent*>(event))) return QWidget::eventFilter(watched, event);
+      event->accept();
+      return true;
+    }
+  }
+  if (event->type() == QEvent::ShortcutOverride) {
+    if (viewAt(watched) && modelsShortcut(static_cast<QKeyEvent*>(event))) {
+      event->accept();
+      return true;
+    }
+  } else if (event->type() == QEvent::KeyPress) {
     if (ControlView* view = viewAt(watched)) return handleKey(*view, static_cast<QKeyEvent*>(event));
-  } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) {
-    // The desktop gave a widget the focus, or a mouse press gives it (also
-    // in a window that is not active): the window keeps it.
+  } else if (event->type() == QEvent::FocusIn) {
+    // The desktop gave a widget the focus: the window keeps it.
     ControlView* view = viewAt(watched);
-    const bool takes = event->type() == QEvent::FocusIn || (view && (view->widget()->focusPolicy() & Qt::ClickFocus));
-    if (view && takes && !syncing_ && form_->focused() != &view->control()) form_->userFocus(view->control());
+    if (view && !syncing_ && form_->focused() != &view->control()) form_->userFocus(view->control());
+  } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+    // A press given to the widget itself.
+    if (auto* w = qobject_cast<QWidget*>(watched))
+      followClick(w, static_cast<QMouseEvent*>(event)->position().toPoint());
   } else if (event->type() == QEvent::MouseButtonRelease) {
     ControlView* view = viewAt(watched);
     Control* c = view ? &view->control() : nullptr;

@@ -17,6 +17,7 @@
 
 class QEventLoop;
 class QKeyEvent;
+class QMenu;
 class QMenuBar;
 
 namespace kestrova::qt {
@@ -55,6 +56,7 @@ class FormWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool focusNextPrevChild(bool next) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,6 +77,8 @@ class FormWindow : public QWidget {
   // The view whose widget (or a part of it) an event is for.
   ControlView* viewAt(const QObject* object) const;
   bool handleKey(ControlView& view, QKeyEvent* event);
+  bool menuKey(MenuItem& menu, QKeyEvent* event);
+  void followClick(QWidget* receiver, QPoint pos);
   // Gives the focused control's widget the desktop's focus.
   void syncFocus();
 
@@ -83,6 +87,9 @@ class FormWindow : public QWidget {
   QMenuBar* menuBar_ = nullptr;
   std::vector<std::unique_ptr<ControlView>> views_;
   std::vector<std::pair<MenuItem*, QAction*>> actions_;
+  // The menus that hold items, and the one the desktop shows.
+  std::vector<std::pair<MenuItem*, QMenu*>> menus_;
+  MenuItem* shownMenu_ = nullptr;
   QEventLoop* loop_ = nullptr;
   bool syncing_ = false;
   // While the first show places the window: where its frame belongs, since

@@ -52,6 +52,19 @@ QColor systemColor(unsigned index) {
   }
 }
 
+// A rectangle of alternate dots, one pixel wide, just inside `r`.
+void drawFocusDots(QPainter* painter, const QRect& r, const QColor& color) {
+  if (r.width() < 1 || r.height() < 1) return;
+  painter->save();
+  painter->setBrushOrigin(r.topLeft());
+  const QBrush dots(color, Qt::Dense4Pattern);
+  painter->fillRect(QRect(r.left(), r.top(), r.width(), 1), dots);
+  painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), dots);
+  painter->fillRect(QRect(r.left(), r.top(), 1, r.height()), dots);
+  painter->fillRect(QRect(r.right(), r.top(), 1, r.height()), dots);
+  painter->restore();
+}
+
 // The plain style, with the menu bar's items as closely spaced as the old
 // desktop had them, so that a window's whole menu fits on its bar.
 class ClassicStyle : public QProxyStyle {
@@ -83,8 +96,57 @@ class ClassicStyle : public QProxyStyle {
     }
   }
 
+  // The keyboard focus is always shown, as the old desktop showed it: a
+  // rectangle of dots, on whatever has the focus (the caption of a button,
+  // an option or a check box, a list's current item, the chosen tab).
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element != PE_FrameFocusRect) {
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+      return;
+    }
+    QColor dots = option->palette.color(QPalette::WindowText);
+    const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
+    if (focus && focus->backgroundColor.isValid()) {
+      // Drawn over the background, as an inverted one stands out from it.
+      const QColor b = focus->backgroundColor;
+      dots = QColor(255 - b.red(), 255 - b.green(), 255 - b.blue());
+    }
+    drawFocusDots(painter, option->rect, dots);
+  }
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (!(option->state & State_HasFocus)) return;
+    // A button's mark stands inside its edge, the chosen tab's around its
+    // caption.
+    QRect around;
+    if (element == CE_PushButton) {
+      around = subElementRect(SE_PushButtonFocusRect, option, widget);
+    } else if (element == CE_TabBarTabLabel) {
+      around =
+          subElementRect(SE_TabBarTabText, option, widget).adjusted(-3, 0, 3, 0) & option->rect.adjusted(2, 2, -2, -1);
+    } else {
+      return;
+    }
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(*option);
+    focus.rect = around;
+    drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+  }
+
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                           const QWidget* widget) const override {
+    if (control == CC_ScrollBar) {
+      // A scroll bar that has the focus shows it on its thumb.
+      QProxyStyle::drawComplexControl(control, option, painter, widget);
+      if (option->state & State_HasFocus) {
+        const QRect thumb = subControlRect(control, option, SC_ScrollBarSlider, widget);
+        drawFocusDots(painter, thumb.adjusted(2, 2, -2, -2), option->palette.color(QPalette::WindowText));
+      }
+      return;
+    }
     const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
     if (control != CC_GroupBox || !box) {
       QProxyStyle::drawComplexControl(control, option, painter, widget);

@@ -133,24 +133,32 @@ bool storable(const Text& name, const ValueTexts& values) {
 
 void appendRecord(const Text& name, const ValueTexts& values) {
   struct stat st {};
-  if (::stat(kLibraryFile, &st) == 0 && !S_ISREG(st.st_mode)) throw WriteFailure(kLibraryFile);
+  const bool exists = ::stat(kLibraryFile, &st) == 0;
+  if (exists && !S_ISREG(st.st_mode)) throw WriteFailure(kLibraryFile);
+  if (exists && !mayRead(kLibraryFile)) throw ReadFailure(kLibraryFile);
+  // The library's lock is held from here until the record is saved.
+  DataFile f(kLibraryFile, OpenMode::Append);
   // A last line without its line end would run into the new record.
   bool lineOpen = false;
-  if (fileExists(kLibraryFile)) {
+  if (f.length() > 0) {
     const Text all = readAll(kLibraryFile);
     lineOpen = !all.empty() && all.back() != '\n' && all.back() != '\r';
   }
   // One statement: a write that cannot complete takes back the line end too.
-  DataFile f(kLibraryFile, OpenMode::Append);
   f.write({lineOpen ? kCrLf : "", recordLine(name, values)});
   f.close();
 }
 
 bool rewriteLibrary(const Text& name, const ValueTexts* edited) {
   struct stat st {};
-  if (::stat(kLibraryFile, &st) == 0 && (!S_ISREG(st.st_mode) || !mayWrite(kLibraryFile))) {
-    throw WriteFailure(kLibraryFile);
-  }
+  const bool exists = ::stat(kLibraryFile, &st) == 0;
+  if (exists && !S_ISREG(st.st_mode)) throw WriteFailure(kLibraryFile);
+  if (exists && !mayRead(kLibraryFile)) throw ReadFailure(kLibraryFile);
+  if (exists && !mayWrite(kLibraryFile)) throw WriteFailure(kLibraryFile);
+  // The library is read under its lock, and replaced before the lock is let
+  // go, so no other program's record lands between the reading and the
+  // replacing.
+  const FileLock lock(kLibraryFile);
   std::vector<MaterialRecord> records;
   TextReader in(readAll(kLibraryFile));
   while (!in.eof()) {

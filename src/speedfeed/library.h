@@ -58,8 +58,11 @@ bool storable(const Text& name, const ValueTexts& values);
 
 // Record append: one record line at the end of the library, the texts
 // unchanged, on a line of its own; creates the library when it is missing.
-// An append that cannot complete leaves the library exactly as it was and
-// fails with WriteFailure.
+// It holds the library's lock while it looks at the library's end and
+// appends. An append that cannot complete (or be saved) leaves the library
+// exactly as it was and fails with WriteFailure; a library that is there but
+// cannot be read fails with ReadFailure, one that another program keeps
+// locked with FileInUse.
 void appendRecord(const Text& name, const ValueTexts& values);
 
 // Library rewrite for the edited name: every record bearing it exactly is
@@ -69,10 +72,13 @@ void appendRecord(const Text& name, const ValueTexts& values);
 // double quotes. The new library is read back before it is written: when it
 // would not read back as the records it means to hold, nothing is written
 // and the result is false. It is written completely to temp.tmp beside the
-// library (beside the file a link leads to) and then put in its place; when
-// anything fails material.ini is left as it was: a missing or malformed
-// library fails quietly, one that cannot be written (read-only, not a
-// regular file, a full disk) with WriteFailure.
+// library (beside the file a link leads to) and then put in its place; the
+// library is read, and replaced, under its lock. When anything fails
+// material.ini is left as it was: a missing or malformed library fails
+// quietly, one that cannot be read with ReadFailure, one that cannot be
+// written (read-only, not a regular file, a full disk, a temp.tmp left over
+// that may not be written over) with WriteFailure, one that another program
+// keeps locked with FileInUse.
 bool rewriteLibrary(const Text& name, const ValueTexts* edited);
 
 // Sets a scroll bar to the whole-number rounding of `value`. A value that

@@ -1,5 +1,7 @@
 #include "speedfeed/material_database.h"
 
+#include <vector>
+
 #include "common/error_box.h"
 #include "core/services.h"
 #include "speedfeed/library.h"
@@ -55,6 +57,20 @@ void Material::refill() {
   fill();
 }
 
+// After a write that failed: the list as the library now stands, while the
+// fields keep what the user typed. A list that already shows it stays as it
+// is, its selection too, and so does the list of a library that cannot be
+// read.
+void Material::relist() {
+  step([&] {
+    std::vector<Text> names;
+    readLibrary([&](const MaterialRecord& r) { names.push_back(r.MaterialName); });
+    if (names == lstTop.items()) return;
+    lstTop.clear();
+    for (const Text& n : names) lstTop.addItem(n);
+  });
+}
+
 void Material::lstTop_Click() {
   lookUp(lstTop.selectedText(), [this](const MaterialRecord& r) { showRecord(r); });
   scrollBarStep(HScroll1, Text1);
@@ -92,12 +108,14 @@ void Material::HScroll4_Change() { Text4.setText(wholeText(HScroll4.value())); }
 // "Update Material": every record named exactly as the name field says gets
 // the field texts; a text that would break the library is refused, and so is
 // a library that could not be written back as it reads. A library that
-// cannot be written is named in a message; the fields keep what they hold.
+// cannot be read or written is named in a message, and so is a temporary
+// file left over that stands in the way; the fields keep what they hold, and
+// the list shows the library as it stands.
 void Material::Command1_Click() {
   const ValueTexts values{Text1.text(), Text2.text(), Text3.text(), Text4.text(), Text5.text()};
   if (!storable(Text6.text(), values)) return showErrorBox(app());
   bool kept = true;
-  if (!writeData(app(), [&] { kept = rewriteLibrary(Text6.text(), &values); })) return;
+  if (!writeData(app(), [&] { kept = rewriteLibrary(Text6.text(), &values); })) return relist();
   if (!kept) return showErrorBox(app());
   refill();
 }
@@ -106,7 +124,7 @@ void Material::Command1_Click() {
 void Material::Command2_Click() {
   const ValueTexts values{Text1.text(), Text2.text(), Text3.text(), Text4.text(), Text5.text()};
   if (!storable(Text6.text(), values)) return showErrorBox(app());
-  if (!writeData(app(), [&] { appendRecord(Text6.text(), values); })) return;
+  if (!writeData(app(), [&] { appendRecord(Text6.text(), values); })) return relist();
   refill();
 }
 
@@ -114,7 +132,7 @@ void Material::Command2_Click() {
 // without asking.
 void Material::Command3_Click() {
   bool kept = true;
-  if (!writeData(app(), [&] { kept = rewriteLibrary(Text6.text(), nullptr); })) return;
+  if (!writeData(app(), [&] { kept = rewriteLibrary(Text6.text(), nullptr); })) return relist();
   if (!kept) return showErrorBox(app());
   refill();
 }

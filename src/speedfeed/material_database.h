@@ -74,6 +74,8 @@ class Material : public Form {
   // The list and the fields from the library as it now stands.
   void fill();
   void refill();
+  // The list alone, as the library now stands.
+  void relist();
   // One record's fields into the window, in field order.
   void showRecord(const MaterialRecord& r);
 };

@@ -47,13 +47,7 @@ void Calc1::lookUpSpeedAndLoad() {
   });
 }
 
-void Calc1::emptyResults() {
-  Text5.setText("");
-  Text6.setText("");
-  Text7.setText("");
-  Text8.setText("");
-  Text10.setText("");
-}
+void Calc1::emptyResults() { emptyFields(Text5, Text6, Text7, Text8, Text10); }
 
 void Calc1::lstTop_Click() {
   lookUpSpeedAndLoad();
@@ -151,15 +145,7 @@ void Calc1::Command1_Click() {
   step([&] { Text8.setText(formatText(Text8.text(), kFourDecimals)); });
 }
 
-void Calc1::Command2_Click() {
-  Text1.setText("");
-  Text5.setText("");
-  Text6.setText("");
-  Text7.setText("");
-  Text8.setText("");
-  Text9.setText("");
-  Text10.setText("");
-}
+void Calc1::Command2_Click() { emptyFields(Text1, Text5, Text6, Text7, Text8, Text9, Text10); }
 
 void Calc1::Command3_Click() { createNew(app(), kDataFile); }
 

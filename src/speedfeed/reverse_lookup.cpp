@@ -23,15 +23,7 @@ void Form12::Command1_Click() {
   step([&] { Text7.setText(format(sfm, kFourDecimals)); });
 }
 
-void Form12::Command2_Click() {
-  Text1.setText("");
-  Text2.setText("");
-  Text3.setText("");
-  Text4.setText("");
-  Text5.setText("");
-  Text6.setText("");
-  Text7.setText("");
-}
+void Form12::Command2_Click() { emptyFields(Text1, Text2, Text3, Text4, Text5, Text6, Text7); }
 
 void Form12::Text2_KeyPress(int KeyAscii) {
   if (KeyAscii == keys::kEnter) inchToMm(Text2, Text3, kThreeDecimals);

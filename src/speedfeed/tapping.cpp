@@ -49,11 +49,7 @@ void Calc2::lookUpSpeed() {
 void Calc2::selectionStep() {
   lookUpSpeed();
   scrollBarStep(HScroll1, Text4);
-  Text5.setText("");
-  Text6.setText("");
-  Text7.setText("");
-  Text8.setText("");
-  Text9.setText("");
+  emptyFields(Text5, Text6, Text7, Text8, Text9);
 }
 
 void Calc2::lstTop_Click() { selectionStep(); }
@@ -125,17 +121,7 @@ void Calc2::Command3_Click() {
 }
 
 // "Reset": the speed field, the scroll bar, the list and the options stay.
-void Calc2::Command4_Click() {
-  Text1.setText("");
-  Text2.setText("");
-  Text3.setText("");
-  Text5.setText("");
-  Text6.setText("");
-  Text7.setText("");
-  Text8.setText("");
-  Text9.setText("");
-  Text10.setText("");
-}
+void Calc2::Command4_Click() { emptyFields(Text1, Text2, Text3, Text5, Text6, Text7, Text8, Text9, Text10); }
 
 void Calc2::Command5_Click() { viewData(app(), kDataFile, "Tapping Speed/Feed Data File"); }
 

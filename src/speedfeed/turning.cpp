@@ -90,11 +90,7 @@ void Calc3::insertMaterialStep() {
 void Calc3::lstTop_Click() {
   insertMaterialStep();
   step([&] { Text11.setText(numberText(depthOfPass(strict(Text10)))); });
-  Text12.setText("");
-  Text13.setText("");
-  Text1.setText("");
-  Text2.setText("");
-  Text3.setText("");
+  emptyFields(Text12, Text13, Text1, Text2, Text3);
 }
 
 // The depth of pass and the results keep their texts.

@@ -54,8 +54,10 @@ void Form18::Command1_Click() {
   if (a == 0) Text3.setText("0");
   last = strict(Text2) - 1;
 
+  // The hole lines are put in the file's place whole, once every hole is
+  // worked out: bolt.txt is never left holding part of a listing.
   const bool listed = writeData(app(), [&] {
-    DataFile listing(kListing, OpenMode::Append);
+    TextWriter listing;
     for (Num i = 0; i <= last; i += 1) {
       Num X, Y, s;
       orErrorBox(app(), [&] {
@@ -81,7 +83,7 @@ void Form18::Command1_Click() {
       listing.writeLine({"X", format(X, kFiveDecimals), " ", "Y", format(Y, kFiveDecimals)});
       orErrorBox(app(), [&] { a = a + s; });
     }
-    listing.close();
+    replaceWhole(kListing, listing.text());
   });
   if (!listed) return;
 
@@ -90,12 +92,11 @@ void Form18::Command1_Click() {
 }
 
 void Form18::Command2_Click() {
-  Text1.setText("");
-  Text2.setText("");
+  emptyFields(Text1, Text2);
   Text3.setText("0");
   Text4.setText("0.0");
   Text5.setText("0.0");
-  Text6.setText("");
+  emptyFields(Text6);
   Command4.setVisible(false);
 }
 

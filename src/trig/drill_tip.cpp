@@ -17,9 +17,9 @@ void Form4::Command1_Click() {
   auto h = [&] { return strict(Text2) / 2 * (Num(kPi15) / 180); };
   Num X;
 
-  if (test([&] { return strict(Text2) > 180; })) step([&] { Text2.setText(""); });
-  if (test([&] { return strict(Text2) < 0; })) step([&] { Text2.setText(""); });
-  if (test([&] { return strict(Text2) == 0; })) step([&] { Text2.setText(""); });
+  if (test([&] { return strict(Text2) > 180; })) step([&] { emptyFields(Text2); });
+  if (test([&] { return strict(Text2) < 0; })) step([&] { emptyFields(Text2); });
+  if (test([&] { return strict(Text2) == 0; })) step([&] { emptyFields(Text2); });
 
   if (test([&] { return isEmpty(Text1); })) {
     step([&] { showErrorBox(app()); });
@@ -38,7 +38,7 @@ void Form4::Command1_Click() {
 }
 
 void Form4::Text4_KeyPress(int KeyAscii) {
-  if (KeyAscii == keys::kEnter) Text4.setText("");
+  if (KeyAscii == keys::kEnter) emptyFields(Text4);
 }
 
 }  // namespace kestrova

@@ -24,7 +24,6 @@ void Form9::Command1_Click() {
   R = kDegPerRad;
   D = kRadPerDeg;
   X = Y = sideRatio = Num();
-  callsPending_ = 0;
 
   // The case order: the first row whose three fields are all given is the
   // case; no later row is tried. Its steps run, then its ending, and the
@@ -57,7 +56,7 @@ void Form9::Command1_Click() {
   for (const Case& c : cases) {
     if (test([&] { return casePicked(c.given); })) {
       (this->*c.steps)();
-      endCase(c.ending);
+      endCase(*this, c.ending, &Form9::checkTriangle, &Form9::formatFields);
       return;
     }
   }
@@ -83,32 +82,44 @@ void Form9::case1() {
   step([&] { Text6.setText(numberText((180 - lenient(Text4)) - lenient(Text5))); });
 }
 
-// Case 2: a and b with the included angle C.
-void Form9::case2() { twoSidesAndIncludedAngle(Text1, Text2, Text6, Text3, Text4, Text5, Text4, Text6); }
+// Case 2: a and b with the included angle C give c and A; B is the rest of
+// 180.
+void Form9::case2() {
+  twoSidesAndIncludedAngle({.p = Text1, .q = Text2, .G = Text6, .r = Text3, .P = Text4});
+  step([&] { Text5.setText(numberText(thirdAngle(Text4, Text6))); });
+}
 
-// Case 3: a and c with the included angle B.
-void Form9::case3() { twoSidesAndIncludedAngle(Text1, Text3, Text5, Text2, Text4, Text6, Text4, Text5); }
+// Case 3: a and c with the included angle B give b and A; C is the rest of
+// 180.
+void Form9::case3() {
+  twoSidesAndIncludedAngle({.p = Text1, .q = Text3, .G = Text5, .r = Text2, .P = Text4});
+  step([&] { Text6.setText(numberText(thirdAngle(Text4, Text5))); });
+}
 
-// Case 4: b and c with the included angle A.
-void Form9::case4() { twoSidesAndIncludedAngle(Text2, Text3, Text4, Text1, Text5, Text6, Text4, Text5); }
+// Case 4: b and c with the included angle A give a and B; C is the rest of
+// 180.
+void Form9::case4() {
+  twoSidesAndIncludedAngle({.p = Text2, .q = Text3, .G = Text4, .r = Text1, .P = Text5});
+  step([&] { Text6.setText(numberText(thirdAngle(Text4, Text5))); });
+}
 
 // Cases 2 to 4: sides p and q with the included angle G give the missing
-// side r, the angle P facing p, and the third angle from the two others in
-// field order. P is the arctangent of p sin G over q - p cos G, put in its
-// quadrant by the sign of that divisor: a divisor of 0 makes P a right
-// angle, a negative one an obtuse angle. Where the divisor cannot be worked
-// out, the plain arctangent stands (and fails the same way).
-void Form9::twoSidesAndIncludedAngle(TextBox& p, TextBox& q, TextBox& G, TextBox& r, TextBox& P, TextBox& third,
-                                     TextBox& first, TextBox& second) {
-  step([&] { r.setText(numberText(sqrt((sq(p) + sq(q)) - roundTrip(((2 * lenient(p)) * lenient(q)) * cosOf(G))))); });
-  if (test([&] { return includedDivisor(p, q, G) > 0; })) {
-    step([&] { P.setText(numberText(atanOf(roundTrip(lenient(p) * sinOf(G)), includedDivisor(p, q, G)) * R)); });
-  } else if (test([&] { return includedDivisor(p, q, G) == 0; })) {
-    step([&] { P.setText(numberText(90)); });
+// side r, then the angle P facing p. P is the arctangent of p sin G over
+// q - p cos G, put in its quadrant by the sign of that divisor: a divisor of
+// 0 makes P a right angle, a negative one an obtuse angle. Where the divisor
+// cannot be worked out, the plain arctangent stands (and fails the same
+// way).
+void Form9::twoSidesAndIncludedAngle(const IncludedAngle& f) {
+  step([&] {
+    f.r.setText(numberText(sqrt((sq(f.p) + sq(f.q)) - roundTrip(((2 * lenient(f.p)) * lenient(f.q)) * cosOf(f.G)))));
+  });
+  if (test([&] { return includedDivisor(f) > 0; })) {
+    step([&] { f.P.setText(numberText(atanOf(roundTrip(lenient(f.p) * sinOf(f.G)), includedDivisor(f)) * R)); });
+  } else if (test([&] { return includedDivisor(f) == 0; })) {
+    step([&] { f.P.setText(numberText(90)); });
   } else {
-    step([&] { P.setText(numberText(atanOf(roundTrip(lenient(p) * sinOf(G)), includedDivisor(p, q, G)) * R + 180)); });
+    step([&] { f.P.setText(numberText(atanOf(roundTrip(lenient(f.p) * sinOf(f.G)), includedDivisor(f)) * R + 180)); });
   }
-  step([&] { third.setText(numberText(thirdAngle(first, second))); });
 }
 
 // Case 5: a, b and A. Where the arcsine leaves no Angle B, the right-angle
@@ -157,7 +168,7 @@ void Form9::case8() {
 // Case 9: a, c and A.
 void Form9::case9() {
   step([&] { sideRatio = lenient(Text1) / lenient(Text3); });
-  goSub(&Form9::oppositeAngleC);
+  oppositeAngleC();
   step([&] { Text5.setText(numberText(thirdAngle(Text4, Text6))); });
   step([&] { Text2.setText(numberText(sinesQuotient(Text1, Text4, Text5))); });
 }
@@ -165,7 +176,7 @@ void Form9::case9() {
 // Case 10: a, c and C.
 void Form9::case10() {
   step([&] { sideRatio = lenient(Text1) / lenient(Text3); });
-  goSub(&Form9::oppositeAngleA);
+  oppositeAngleA();
   step([&] { Text5.setText(numberText(thirdAngle(Text4, Text6))); });
   step([&] { Text2.setText(numberText(sinesQuotient(Text1, Text4, Text5))); });
 }
@@ -240,7 +251,6 @@ void Form9::oppositeAngleC() {
     step([&] { X = strict(format(roundTrip(sinOf(Text4) / strict(Text1)) * lenient(Text3), kFiveDecimals)); });
     step([&] { Text6.setText(numberText(asinDeg(X))); });
   }
-  step([&] { returnFromSub(); });
 }
 
 // Angle A of case 10, from the sine a sin C / c rounded to five decimals.
@@ -256,38 +266,12 @@ void Form9::oppositeAngleA() {
     step([&] { X = strict(format(roundTrip(strict(Text1) * sinOf(Text6)) / lenient(Text3), kFiveDecimals)); });
     step([&] { Text4.setText(numberText(asinDeg(X))); });
   }
-  step([&] { returnFromSub(); });
-}
-
-void Form9::goSub(void (Form9::*subroutine)()) {
-  ++callsPending_;
-  (this->*subroutine)();
-}
-
-void Form9::returnFromSub() {
-  if (callsPending_ == 0) fail();
-  --callsPending_;
 }
 
 // Reset empties the six fields.
-void Form9::Command2_Click() {
-  Text1.setText("");
-  Text2.setText("");
-  Text3.setText("");
-  Text4.setText("");
-  Text5.setText("");
-  Text6.setText("");
-}
+void Form9::Command2_Click() { emptyFields(Text1, Text2, Text3, Text4, Text5, Text6); }
 
 void Form9::Help2_Click() { app().show<Form10>(ShowMode::Modal); }
-
-// The ending of a case: the check and the five-decimal format, in the
-// order of its row.
-void Form9::endCase(CaseEnding ending) {
-  if (ending == CaseEnding::FormatThenCheck) formatFields();
-  checkTriangle();
-  if (ending == CaseEnding::CheckThenFormat) formatFields();
-}
 
 void Form9::checkTriangle() { triangleDataCheck(app(), {Text1, Text2, Text3, Text4, Text5, Text6}, ""); }
 
@@ -306,8 +290,8 @@ Num Form9::cosOf(const TextBox& F) const { return cos(strict(F) * D); }
 
 Num Form9::sq(const TextBox& f) const { return roundTrip(strict(f) * strict(f)); }
 
-Num Form9::includedDivisor(const TextBox& p, const TextBox& q, const TextBox& G) const {
-  return roundTrip(strict(q) - roundTrip(strict(p) * cosOf(G)));
+Num Form9::includedDivisor(const IncludedAngle& f) const {
+  return roundTrip(strict(f.q) - roundTrip(strict(f.p) * cosOf(f.G)));
 }
 
 Num Form9::asinDeg(Num x) const { return derivedArcsin(x) * R; }

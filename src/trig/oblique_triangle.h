@@ -55,9 +55,7 @@ class Form9 : public Form {
   void case2();  // two sides and the included angle
   void case3();
   void case4();
-  void twoSidesAndIncludedAngle(TextBox& p, TextBox& q, TextBox& G, TextBox& r, TextBox& P, TextBox& third,
-                                TextBox& first, TextBox& second);  // cases 2 to 4
-  void case5();                                                    // two sides and an angle facing one of them
+  void case5();  // two sides and an angle facing one of them
   void case6();
   void case7();
   void case8();
@@ -73,16 +71,25 @@ class Form9 : public Form {
   void case18();
   void case19();
 
-  // The opposite-angle subroutines of cases 9 and 10.
+  // The fields of cases 2 to 4 by their roles, named by the letters of the
+  // case's steps.
+  struct IncludedAngle {
+    TextBox& p;  // a given side
+    TextBox& q;  // the other given side
+    TextBox& G;  // the given angle, included between p and q
+    TextBox& r;  // the missing side, facing G
+    TextBox& P;  // the angle facing p
+  };
+  // The missing side and the angle facing p, the steps that cases 2 to 4
+  // share.
+  void twoSidesAndIncludedAngle(const IncludedAngle& f);
+
+  // The opposite-angle subroutines of cases 9 and 10: each is called only
+  // by its case and returns to it.
   void oppositeAngleC();
   void oppositeAngleA();
-  // A subroutine call, and the return step that ends a subroutine: back to
-  // the step after the call; reached with no call pending, it fails.
-  void goSub(void (Form9::*subroutine)());
-  void returnFromSub();
 
-  // The endings of Calculate.
-  void endCase(CaseEnding ending);
+  // What the endings of Calculate are made of.
   void checkTriangle();
   void formatFields();
 
@@ -94,7 +101,7 @@ class Form9 : public Form {
   Num sq(const TextBox& f) const;
   // The divisor of the angle facing p in cases 2 to 4: V(q - V(p cos G)),
   // the sides read strictly.
-  Num includedDivisor(const TextBox& p, const TextBox& q, const TextBox& G) const;
+  Num includedDivisor(const IncludedAngle& f) const;
   // The derived arcsine in degrees.
   Num asinDeg(Num x) const;
   // The third angle: 180 less the other two, read leniently, in that order.
@@ -104,13 +111,11 @@ class Form9 : public Form {
   Num sinesProduct(const TextBox& side, const TextBox& angle, const TextBox& divisor) const;
   Num sinesQuotient(const TextBox& side, const TextBox& opposite, const TextBox& angle) const;
 
-  // The values of one click, made anew by every click: the two factors, the
-  // values a case hands from one step to a later one, and the subroutine
-  // calls pending.
+  // The values of one click, made anew by every click: the two factors and
+  // the values a case hands from one step to a later one.
   Num R, D;
   Num X, Y;
   Num sideRatio;
-  int callsPending_ = 0;
 };
 
 }  // namespace kestrova

@@ -110,7 +110,7 @@ void Form19::sidesSideKnown() {
 
 void Form19::sidesFlatsKnown() {
   if (!evenSides()) {
-    Text1.setText("");
+    emptyFields(Text1);
     showErrorBox(app());
     return;
   }
@@ -126,12 +126,7 @@ void Form19::sidesFlatsKnown() {
   Text5.setText(format(2 * sqrt(R * R - f * f), kFiveDecimals));
 }
 
-void Form19::emptyFields(bool withText8) {
-  for (TextBox* field : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7}) field->setText("");
-  if (withText8) Text8.setText("");
-}
-
-void Form19::Command2_Click() { emptyFields(true); }
+void Form19::Command2_Click() { emptyFields(Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8); }
 
 void Form19::Option1_Click() { chooseShape(); }
 
@@ -158,7 +153,7 @@ void Form19::chooseShape() {
   }
   Option7.setValue(false);
   Option8.setValue(false);
-  emptyFields(true);
+  emptyFields(Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8);
 }
 
 void Form19::Option4_Click() {
@@ -182,7 +177,7 @@ void Form19::Option4_Click() {
   Option8.setEnabled(true);
   Option7.setValue(true);
   Option8.setValue(false);
-  emptyFields(true);
+  emptyFields(Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8);
 }
 
 void Form19::Option5_Click() {
@@ -191,7 +186,7 @@ void Form19::Option5_Click() {
   Text1.setEnabled(true);
   Frame4.setEnabled(false);
   Text2.setEnabled(false);
-  emptyFields(false);
+  emptyFields(Text1, Text2, Text3, Text4, Text5, Text6, Text7);
 }
 
 void Form19::Option6_Click() {
@@ -200,7 +195,7 @@ void Form19::Option6_Click() {
   Text2.setEnabled(true);
   Frame3.setEnabled(false);
   Text1.setEnabled(false);
-  emptyFields(false);
+  emptyFields(Text1, Text2, Text3, Text4, Text5, Text6, Text7);
 }
 
 void Form19::Option7_Click() {
@@ -210,7 +205,7 @@ void Form19::Option7_Click() {
   Text8.setEnabled(false);
   Label5.setEnabled(false);
   Text7.setEnabled(false);
-  emptyFields(true);
+  emptyFields(Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8);
 }
 
 void Form19::Option8_Click() {
@@ -220,7 +215,7 @@ void Form19::Option8_Click() {
   Text7.setEnabled(true);
   Frame4.setEnabled(false);
   Text2.setEnabled(false);
-  emptyFields(true);
+  emptyFields(Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8);
 }
 
 }  // namespace kestrova

@@ -36,8 +36,6 @@ class Form19 : public Form {
   bool refused(const TextBox& field);
   // The even-sides test, on the number of sides as typed.
   bool evenSides() const;
-  // Empties Text1 to Text7, and Text8 as well when `withText8`.
-  void emptyFields(bool withText8);
 
   Frame& Frame1 = frame("Frame1").at(1230, 60, 2130, 1455).caption("Shape");
   OptionButton& Option1 = option("Option1").in(Frame1).at(120, 270, 1935, 255).caption("Hexagon").on();

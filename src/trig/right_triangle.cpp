@@ -48,7 +48,7 @@ void Form5::Command1_Click() {
   for (const Case& c : cases) {
     if (test([&] { return casePicked(c.given, c.empty); })) {
       (this->*c.steps)();
-      endCase(c.ending);
+      endCase(*this, c.ending, &Form5::checkTriangle, &Form5::formatFields);
       return;
     }
   }
@@ -128,13 +128,7 @@ void Form5::case10() {
 }
 
 // Reset empties Side A to Angle B; Angle C keeps its text.
-void Form5::Command2_Click() {
-  Text1.setText("");
-  Text2.setText("");
-  Text3.setText("");
-  Text4.setText("");
-  Text5.setText("");
-}
+void Form5::Command2_Click() { emptyFields(Text1, Text2, Text3, Text4, Text5); }
 
 void Form5::Help_Click() { app().show<Form3>(ShowMode::Modal); }
 
@@ -146,14 +140,6 @@ void Form5::Text3_KeyPress(int KeyAscii) { formatOnEnter(Text3, KeyAscii); }
 
 void Form5::Text6_KeyPress(int KeyAscii) {
   if (KeyAscii == keys::kEnter) Text6.setText("90");
-}
-
-// The ending of a case: the check and the five-decimal format, in the
-// order of its row.
-void Form5::endCase(CaseEnding ending) {
-  if (ending == CaseEnding::FormatThenCheck) formatFields();
-  checkTriangle();
-  if (ending == CaseEnding::CheckThenFormat) formatFields();
 }
 
 void Form5::checkTriangle() { triangleDataCheck(app(), {Text1, Text2, Text3, Text4, Text5, Text6}, "90"); }

@@ -68,8 +68,7 @@ class Form5 : public Form {
   void case9();   // the hypotenuse and Angle A
   void case10();  // the hypotenuse and Angle B
 
-  // The endings of Calculate.
-  void endCase(CaseEnding ending);
+  // What the endings of Calculate are made of.
   void checkTriangle();
   void formatFields();
   // Enter formats a side's text with five decimals.

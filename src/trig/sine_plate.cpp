@@ -17,11 +17,11 @@ void Form20::Command1_Click() {
   orErrorBox(app(), [&] {
     if (lenient(Text1) == 0) return showErrorBox(app());
     if (lenient(Text1) < 0) {
-      Text1.setText("");
+      emptyFields(Text1);
       return showErrorBox(app());
     }
     if (lenient(Text3) < 0 || lenient(Text3) > 90) {
-      Text3.setText("");
+      emptyFields(Text3);
       return showErrorBox(app());
     }
     if (lenient(Text3) == 0) Text3.setText("0");
@@ -29,10 +29,6 @@ void Form20::Command1_Click() {
   });
 }
 
-void Form20::Command2_Click() {
-  Text1.setText("");
-  Text2.setText("");
-  Text3.setText("");
-}
+void Form20::Command2_Click() { emptyFields(Text1, Text2, Text3); }
 
 }  // namespace kestrova

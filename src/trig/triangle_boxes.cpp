@@ -54,11 +54,11 @@ void triangleDataCheck(App& app, const TriangleFields& f, const Text& rejectedAn
         return strict(f.Text1) <= 0 || strict(f.Text2) <= 0 || strict(f.Text3) <= 0 || strict(f.Text4) <= 0 ||
                strict(f.Text5) <= 0 || strict(f.Text6) <= 0;
       })) {
-    step([&] { f.Text1.setText(""); });
-    step([&] { f.Text2.setText(""); });
-    step([&] { f.Text3.setText(""); });
-    step([&] { f.Text4.setText(""); });
-    step([&] { f.Text5.setText(""); });
+    step([&] { emptyFields(f.Text1); });
+    step([&] { emptyFields(f.Text2); });
+    step([&] { emptyFields(f.Text3); });
+    step([&] { emptyFields(f.Text4); });
+    step([&] { emptyFields(f.Text5); });
     step([&] { f.Text6.setText(rejectedAngleC); });
     step([&] { app.show<Form11>(ShowMode::Modal); });
   }

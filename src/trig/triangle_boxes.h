@@ -96,6 +96,16 @@ inline bool given(const TextBox& field) { return !isEmpty(field); }
 // format first and the check on the formatted texts.
 enum class CaseEnding { CheckThenFormat, FormatThenCheck };
 
+// The ending of a case, once its steps have run: the solver's triangle data
+// check and its five-decimal format of the fields, in the order that
+// `ending` gives.
+template <class Solver>
+void endCase(Solver& solver, CaseEnding ending, void (Solver::*checkTriangle)(), void (Solver::*formatFields)()) {
+  if (ending == CaseEnding::FormatThenCheck) (solver.*formatFields)();
+  (solver.*checkTriangle)();
+  if (ending == CaseEnding::CheckThenFormat) (solver.*formatFields)();
+}
+
 // Whether a row of a solver's case order picks its case: each field of
 // `givenFields` is given (an entry left null asks nothing), then
 // `emptyField`, where the row names one, is empty. The tests read no number.

@@ -1,3 +1,6 @@
+// Shows, when run by hand, a renderer that makes the user wait: a large listing
+// copied again at every key typed, or slow to come up in the text viewer.
+//
 // Renderer time with large listings shown, offscreen:
 //
 //   - a bolt circle of 100000 holes is listed, then one key is typed into

@@ -1,3 +1,6 @@
+// Shows, when run by hand, a start-up that takes longer than a bare Qt window's
+// by more than the font configuration every Qt program loads.
+//
 // Start-up time: from process start to the main window shown, against a bare
 // Qt window started the same way. Runs each ten times and prints the medians
 // and their ratio.

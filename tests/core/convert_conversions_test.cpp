@@ -1,3 +1,6 @@
+// Catches a conversion with a wrong factor or formula, a result or echo in the
+// wrong display format, and "1,000" read by the wrong reading.
+//
 // The conversions of the unit conversion window, one case each: the option
 // chosen, the value typed and Enter, then the output box and the input echo
 // (the same again on a second Enter), and what the conversion makes of

@@ -1,14 +1,23 @@
+// Catches a data file written or read wrongly (a line end lost or added), a
+// read-only file or a pipe opened, a failed write left half done, a wrong lock.
+//
 // Data files: open modes, the line writer, the line reader, the field reader
 // and the listing read-back, on small files in a folder of their own.
 #include "core/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "core/cp1252.h"
@@ -152,9 +161,41 @@ TEST_F(Files, ReplaceWholeThroughALinkReplacesTheFileItLeadsTo) {
   EXPECT_FALSE(fs::exists("shop/new.tmp"));
 }
 
+TEST_F(Files, ReplaceWholeThroughATemporaryFileOfItsOwn) {
+  put("Temp.nc", "old\r\n");
+  ::chmod("Temp.nc", 0640);
+  replaceWhole("Temp.nc", "new\r\n");
+  EXPECT_EQ(get("Temp.nc"), "new\r\n");
+  EXPECT_EQ(fs::status("Temp.nc").permissions() & fs::perms::all, fs::perms(0640));
+  fs::create_directory("post");
+  put("post/part.nc", "");
+  ::chmod("post/part.nc", 0600);
+  fs::create_symlink("post/part.nc", "bolt.txt");
+  replaceWhole("bolt.txt", "X1 Y1\r\n");
+  EXPECT_TRUE(fs::is_symlink("bolt.txt"));
+  EXPECT_EQ(get("post/part.nc"), "X1 Y1\r\n");
+  EXPECT_EQ(fs::status("post/part.nc").permissions() & fs::perms::all, fs::perms(0600));
+  const mode_t mask = ::umask(022);
+  replaceWhole("lathe.txt", "G0\r\n");
+  ::umask(mask);
+  EXPECT_EQ(get("lathe.txt"), "G0\r\n");
+  EXPECT_EQ(fs::status("lathe.txt").permissions() & fs::perms::all, fs::perms(0644))
+      << "a new file gets the bits any new file gets";
+  limitDisk(3);
+  EXPECT_THROW(replaceWhole("Temp.nc", "newer\r\n"), WriteFailure);
+  limitDisk(std::nullopt);
+  EXPECT_EQ(get("Temp.nc"), "new\r\n");
+  std::vector<std::string> left;
+  for (const auto& e : fs::recursive_directory_iterator(".")) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"Temp.nc", "bolt.txt", "lathe.txt", "part.nc", "post"}))
+      << "no temporary file is left";
+}
+
 struct RefusedReplace {
   const char* what;
   void (*setUp)();
+  const char* named;  // the file the failure names
 };
 void PrintTo(const RefusedReplace& c, std::ostream* os) { *os << c.what; }
 
@@ -164,8 +205,14 @@ TEST_P(RefusedReplaceWhole, LeavesTheFileAsItWas) {
   put("lib.ini", "old\r\n");
   GetParam().setUp();
   const std::string before = fs::is_regular_file("lib.ini") ? get("lib.ini") : "";
-  EXPECT_THROW(replaceWhole("lib.ini", "new.tmp", "new\r\n"), WriteFailure);
+  try {
+    replaceWhole("lib.ini", "new.tmp", "new\r\n");
+    ADD_FAILURE() << "replaced";
+  } catch (const WriteFailure& failure) {
+    EXPECT_EQ(failure.file, GetParam().named);
+  }
   limitDisk(std::nullopt);
+  failSaving(false);
   if (fs::is_regular_file("lib.ini")) {
     EXPECT_EQ(get("lib.ini"), before);
   }
@@ -173,22 +220,37 @@ TEST_P(RefusedReplaceWhole, LeavesTheFileAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedReplaceWhole,
-                         ::testing::Values(RefusedReplace{"read-only", [] { ::chmod("lib.ini", 0444); }},
-                                           RefusedReplace{"a full disk", [] { limitDisk(3); }},
+                         ::testing::Values(RefusedReplace{"read-only", [] { ::chmod("lib.ini", 0444); }, "lib.ini"},
+                                           RefusedReplace{"a full disk", [] { limitDisk(3); }, "lib.ini"},
+                                           RefusedReplace{"a save that fails", [] { failSaving(true); }, "lib.ini"},
                                            RefusedReplace{"a pipe",
                                                           [] {
                                                             fs::remove("lib.ini");
                                                             ::mkfifo("lib.ini", 0644);
-                                                          }},
+                                                          },
+                                                          "lib.ini"},
                                            RefusedReplace{"a read-only temporary file",
                                                           [] {
                                                             scenario::FreshFolder::put("new.tmp", "kept\r\n");
                                                             ::chmod("new.tmp", 0444);
-                                                          }},
-                                           RefusedReplace{"a temporary file that is a link", [] {
+                                                          },
+                                                          "new.tmp"},
+                                           RefusedReplace{"a temporary file that is a link",
+                                                          [] {
                                                             scenario::FreshFolder::put("other.txt", "kept\r\n");
                                                             fs::create_symlink("other.txt", "new.tmp");
-                                                          }}));
+                                                          },
+                                                          "new.tmp"},
+                                           RefusedReplace{"a read-only temporary file beside a link's file",
+                                                          [] {
+                                                            fs::remove("lib.ini");
+                                                            fs::create_directory("shop");
+                                                            scenario::FreshFolder::put("shop/lib.ini", "old\r\n");
+                                                            fs::create_symlink("shop/lib.ini", "lib.ini");
+                                                            scenario::FreshFolder::put("shop/new.tmp", "kept\r\n");
+                                                            ::chmod("shop/new.tmp", 0444);
+                                                          },
+                                                          "shop/new.tmp"}));
 
 // A named pipe where a data file belongs is a file that cannot be read or
 // written; nothing waits for the other end.
@@ -233,6 +295,119 @@ TEST_F(Files, AWriteThatDoesNotFitIsTakenBack) {
   } catch (const WriteFailure& failure) {
     EXPECT_EQ(failure.file, "ro.SFD") << "the failure names the file";
   }
+}
+
+// A file system that reports its write error only when the bytes are saved:
+// the close fails, and the file is cut back to what it held.
+TEST_F(Files, ASaveThatFailsAtTheCloseIsTakenBack) {
+  put("log.SFD", "one\r\n");
+  failSaving(true);
+  {
+    DataFile f("log.SFD", OpenMode::Append);
+    f.writeLine({"two"});
+    EXPECT_THROW(f.close(), WriteFailure);
+  }
+  EXPECT_EQ(get("log.SFD"), "one\r\n");
+  {
+    DataFile f("new.SFD", OpenMode::Append);
+    f.writeLine({"x"});
+    EXPECT_THROW(f.close(), WriteFailure);
+  }
+  EXPECT_FALSE(fs::exists("new.SFD")) << "an append that made the file takes it away again";
+  DataFile("log.SFD", OpenMode::Rewrite).close();
+  EXPECT_EQ(get("log.SFD"), "") << "an emptying has no bytes to save";
+  failSaving(false);
+}
+
+TEST_F(Files, AFileThatCannotBeReadIsToldFromAMissingOne) {
+  put("lib.ini", "a\r\n");
+  ::chmod("lib.ini", 0);
+  EXPECT_THROW(readAll("lib.ini"), ReadFailure) << "even for a program whose rights would let it";
+  EXPECT_THROW(DataFile("lib.ini", OpenMode::Read), ReadFailure);
+  EXPECT_THROW(readBack("lib.ini"), ReadFailure);
+  EXPECT_FALSE(mayRead("lib.ini"));
+  EXPECT_TRUE(mayRead("absent.ini"));
+  auto missing = [] {
+    try {
+      readAll("absent.ini");
+    } catch (const ReadFailure&) {
+      return false;
+    } catch (const StepFailure&) {
+      return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(missing()) << "a missing file is no file that cannot be read";
+}
+
+// ---- Locks
+
+class Locks : public Files {
+ protected:
+  Locks() { limitLockWait(std::chrono::milliseconds(200)); }
+  ~Locks() override { limitLockWait(std::nullopt); }
+  // Another program's hold on the file `name` leads to.
+  static int hold(const std::string& name) {
+    const int fd = ::open(name.c_str(), O_RDONLY);
+    EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    return fd;
+  }
+};
+
+TEST_F(Locks, AWriterWaitsOnlySoLongForALockAnotherHolds) {
+  put("log.SFD", "one\r\n");
+  const int other = hold("log.SFD");
+  const auto t0 = std::chrono::steady_clock::now();
+  try {
+    DataFile("log.SFD", OpenMode::Append);
+    ADD_FAILURE() << "opened while another held the lock";
+  } catch (const FileInUse& failure) {
+    EXPECT_EQ(failure.file, "log.SFD");
+  }
+  EXPECT_THROW(DataFile("log.SFD", OpenMode::Rewrite), FileInUse);
+  EXPECT_THROW(FileLock("log.SFD"), FileInUse);
+  const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  EXPECT_GE(waited, 0.6);
+  EXPECT_LT(waited, 3);
+  EXPECT_EQ(get("log.SFD"), "one\r\n") << "nothing was written, nor emptied";
+  ::close(other);
+  DataFile f("log.SFD", OpenMode::Append);
+  f.writeLine({"two"});
+  f.close();
+  EXPECT_EQ(get("log.SFD"), "one\r\ntwo\r\n");
+}
+
+TEST_F(Locks, AMissingFileHasNoLockToHold) {
+  { const FileLock lock("absent.ini"); }
+  EXPECT_FALSE(fs::exists("absent.ini"));
+}
+
+TEST_F(Locks, ALinkLeadsToTheLockOfTheFileItLeadsTo) {
+  fs::create_directory("shop");
+  put("shop/lib.ini", "one\r\n");
+  fs::create_symlink("shop/lib.ini", "lib.ini");
+  const int other = hold("shop/lib.ini");
+  EXPECT_THROW(DataFile("lib.ini", OpenMode::Append), FileInUse);
+  ::close(other);
+}
+
+// A program that waited for a file that is replaced meanwhile (a rewrite's
+// rename) writes into the file that now stands under the name, never into
+// the one the rename put away.
+TEST_F(Locks, AWriterThatWaitedForAReplacedFileWritesIntoTheNewOne) {
+  limitLockWait(std::chrono::milliseconds(5000));
+  put("lib.ini", "old\r\n");
+  std::optional<FileLock> rewriting(std::in_place, "lib.ini");
+  std::thread adding([] {
+    DataFile f("lib.ini", OpenMode::Append);
+    f.writeLine({"added"});
+    f.close();
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  replaceWhole("lib.ini", "new.tmp", "new\r\n");
+  rewriting.reset();
+  adding.join();
+  EXPECT_EQ(get("lib.ini"), "new\r\nadded\r\n");
 }
 
 TEST(Cp1252, ConvertsTheProgramsOwnSigns) {

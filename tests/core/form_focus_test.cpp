@@ -1,3 +1,6 @@
+// Catches the focus going where the tab order and the clicks do not send it,
+// staying where it can no longer be, and a key reaching the wrong control.
+//
 // The keyboard focus of a window: the opening focus, the tab order, which
 // controls take the focus, where it goes when its control can no longer have
 // it, and the keys delivered to the focused control.
@@ -145,7 +148,7 @@ TEST_F(FocusedKeys, SpaceClicksAFocusedOptionAndKeyFocusesItsControlFirst) {
   t.userKey(t.Check1, keys::kSpace);
   EXPECT_EQ(t.checked, 1);
   EXPECT_EQ(t.focused(), &t.Check1);
-  EXPECT_FALSE(t.userKey(t.List1, 'a')) << "a key the list handles itself";
+  EXPECT_TRUE(t.userKey(t.List1, 'a')) << "a character chooses a list's item by its first letter";
   EXPECT_EQ(t.focused(), &t.List1);
 }
 

@@ -1,3 +1,6 @@
+// Catches a handler that runs when nothing changed, or later than at once and
+// nested; a failed step that changes a field; a modal window that lets others act.
+//
 // The form runtime: code-triggered events, option groups, skip-on-failure
 // steps, unguarded handlers, single-instance and modal windows, placement.
 #include <gtest/gtest.h>
@@ -77,6 +80,21 @@ TEST_F(Runtime, SettingAFieldRunsItsChangeHandlerOnlyWhenTheTextDiffers) {
   EXPECT_TRUE(p.log.empty());
   p.Text1.setText("x");
   EXPECT_EQ(p.log, (std::vector<std::string>{"Text1_Change x"}));
+}
+
+// Emptying fields empties them in the order given, each change handler
+// running before the next field is emptied; an empty field runs nothing.
+TEST_F(Runtime, EmptyingFieldsRunsEachChangeHandlerBeforeTheNextIsEmptied) {
+  Probe& p = probe();
+  p.Text2.setText("b");
+  p.log.clear();
+  p.Text1.Change = [&] { p.log.push_back("Text1_Change, Text2 '" + p.Text2.text() + "'"); };
+  p.Text2.Change = [&] { p.log.push_back("Text2_Change, Text1 '" + p.Text1.text() + "'"); };
+  p.Text3.Change = [&] { p.log.push_back("Text3_Change"); };
+  emptyFields(p.Text3, p.Text2, p.Text1);
+  EXPECT_EQ(p.log, (std::vector<std::string>{"Text2_Change, Text1 'design'", "Text1_Change, Text2 ''"}));
+  EXPECT_EQ(p.Text1.text(), "");
+  EXPECT_EQ(p.Text2.text(), "");
 }
 
 TEST_F(Runtime, ScrollBarChangeNestsInTheSettingStepAndStopsAtTheSameValue) {

@@ -1,3 +1,6 @@
+// Catches a material library read or written wrongly: a record lost, shifted or
+// broken, a name's values mixed up, or a failed rewrite that damages the library.
+//
 // The material library's operations on small files of their own: what they
 // read, what they write, and that a failing rewrite leaves the library as it
 // was.
@@ -239,6 +242,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, FailedRewrite,
                                            RefusedCase{"cut short", "\"A\",1,2,3,4,.1\r\n\"B\",1\r\n", false, false},
                                            RefusedCase{"temp.tmp read-only", "\"A\",1,2,3,4,.1\r\n", false, true}));
 
+// A library that is there but cannot be read is told apart from a missing
+// one: each operation that writes it fails with ReadFailure and leaves it.
+TEST_F(InFolder, ALibraryThatCannotBeReadIsNeitherAppendedToNorRewritten) {
+  put(kLibraryFile, "\"A\",1,2,3,4,.1\r\n");
+  ::chmod(kLibraryFile, 0);
+  const ValueTexts edited{"1", "2", "3", "4", "5"};
+  EXPECT_THROW(appendRecord("B", edited), ReadFailure);
+  EXPECT_THROW(rewriteLibrary("A", &edited), ReadFailure);
+  EXPECT_THROW(rewriteLibrary("A", nullptr), ReadFailure);
+  ::chmod(kLibraryFile, 0644);
+  EXPECT_EQ(get(kLibraryFile), "\"A\",1,2,3,4,.1\r\n");
+  EXPECT_FALSE(fileExists(kLibraryCopy));
+}
+
 // ---- A full disk at every byte.
 
 // An operation on the library, walked over every room the disk could have
@@ -253,7 +270,10 @@ void PrintTo(const FullDiskCase& c, std::ostream* os) { *os << c.what; }
 
 class FullDisk : public InFolder, public ::testing::WithParamInterface<FullDiskCase> {
  protected:
-  ~FullDisk() override { limitDisk(std::nullopt); }
+  ~FullDisk() override {
+    limitDisk(std::nullopt);
+    failSaving(false);
+  }
 };
 
 TEST_P(FullDisk, LeavesTheOldLibraryOrTheWholeNewOne) {
@@ -284,6 +304,27 @@ TEST_P(FullDisk, LeavesTheOldLibraryOrTheWholeNewOne) {
     EXPECT_EQ(library(), failed ? before : after) << room << " bytes of room";
     EXPECT_FALSE(fileExists(kLibraryCopy)) << room << " bytes of room";
   }
+}
+
+// A file system that takes the bytes and then cannot save them: the library
+// is the old file, with no temporary file beside it.
+TEST_P(FullDisk, LeavesTheOldLibraryWhenItCannotBeSaved) {
+  const FullDiskCase& c = GetParam();
+  if (c.before) put(kLibraryFile, c.before);
+  failSaving(true);
+  try {
+    c.operation();
+    ADD_FAILURE() << "saved";
+  } catch (const WriteFailure& failure) {
+    EXPECT_EQ(failure.file, kLibraryFile);
+  }
+  failSaving(false);
+  if (c.before) {
+    EXPECT_EQ(get(kLibraryFile), c.before);
+  } else {
+    EXPECT_FALSE(fileExists(kLibraryFile));
+  }
+  EXPECT_FALSE(fileExists(kLibraryCopy));
 }
 
 constexpr const char* kTwo = "\"Brass\",300,600,75,150,.0038\r\n\"Bronze\",200,500,100,250,.0029";

@@ -1,3 +1,6 @@
+// Catches a number read, rounded or written other than by the program's rules,
+// a result that follows the locale, and inf or NaN where a step must fail.
+//
 // The number rules, case by case: every calculator's results rest on them.
 #include "core/numbers.h"
 

@@ -1,3 +1,6 @@
+// Catches a value typed wrong into a reference chart, and a chart line that is
+// not ended by CR LF or holds a character that does not print.
+//
 // The reference charts held against the rules they are drawn from: each
 // punched-tape row is the code of its character, each decimal value of the
 // fractional and metric drill charts is its size rounded half up, the APT

@@ -1,3 +1,6 @@
+// Catches the About box taking a registry value that does not fit its buffer,
+// or a value that is no text, for the system information program's path.
+//
 // How the About box reads a registry value: what counts as found, and what
 // text a found value gives.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// Catches an outside program started from the current folder, or a file that
+// cannot run taken for the program.
+//
 // Finding the outside programs: the program search path only, never the
 // current folder, and the desktop's own editor and calculator for the two
 // Windows programs the main menu names, and its system information program.

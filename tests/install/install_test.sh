@@ -1,4 +1,7 @@
 #!/bin/bash
+# Catches an installed tree that lacks a part, a delivered material library
+# that differs by a byte, an icon of the wrong size, metadata that does not validate.
+#
 # `cmake --install` lays out the program as a desktop application: the
 # program, its launcher, the default material library exactly as delivered,
 # the desktop entry, the icon at every size and the AppStream metainfo.

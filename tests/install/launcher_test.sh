@@ -1,4 +1,7 @@
 #!/bin/bash
+# Catches a launcher that starts the program in the wrong folder, replaces the
+# user's library, or starts it silently when its folder cannot be set up.
+#
 # The launcher starts the program in the user's data folder, creating it and
 # giving it the default material library when it has none, and never
 # replaces a library the user already has. When the folder cannot be set up

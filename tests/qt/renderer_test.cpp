@@ -333,6 +333,21 @@ TEST_F(FieldWidgets, AnEditInTheWidgetShowsTheFieldsOwnText) {
   EXPECT_EQ(edit->toPlainText(), QString::fromUtf8("?\u00B0"));
 }
 
+// A single-line field shows all it holds, past the widget's usual limit of
+// characters (a long text pasted in twice, say).
+TEST_F(FieldWidgets, ALongFieldTextIsShownWhole) {
+  Fields& f = show();
+  auto* field = widget<QLineEdit>(f, f.Text1);
+  ASSERT_NE(field, nullptr);
+  const Text digits(40000, '7');
+  app.userAction([&] { f.Text1.setText(digits); });
+  EXPECT_EQ(field->text().size(), 40000);
+  field->end(false);
+  QTest::keyClick(field, Qt::Key_8);
+  EXPECT_TRUE(f.Text1.text() == digits + "8");
+  EXPECT_EQ(field->text().size(), 40001);
+}
+
 // The frame the placements count on: the menu bar height worked out before
 // any window exists is the height the main window's real menu bar takes.
 TEST_F(Desktop, MenuBarHeightIsTheRealMenuBarsHeight) {

@@ -23,6 +23,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "qt/look.h"
@@ -101,6 +102,31 @@ void pressCode(QWidget* w, int code, bool shift = false) {
   keyPress(w, key, text, u >= 'A' && u <= 'Z' ? Qt::ShiftModifier : Qt::NoModifier);
 }
 
+// One key press as the window model names it: with the shift, ctrl and alt
+// keys held, a key that makes no character, or a character.
+void pressKeystroke(QWidget* w, const Keystroke& k) {
+  using namespace keys;
+  Qt::KeyboardModifiers mods;
+  if (k.shift) mods |= Qt::ShiftModifier;
+  if (k.ctrl) mods |= Qt::ControlModifier;
+  if (k.alt) mods |= Qt::AltModifier;
+  // clang-format off
+  static const std::map<int, Qt::Key> kMoves = {
+      {kLeft, Qt::Key_Left}, {kRight, Qt::Key_Right}, {kUp, Qt::Key_Up}, {kDown, Qt::Key_Down},
+      {kHome, Qt::Key_Home}, {kEnd, Qt::Key_End}, {kPageUp, Qt::Key_PageUp}, {kPageDown, Qt::Key_PageDown},
+  };
+  // clang-format on
+  if (auto it = kMoves.find(k.key); it != kMoves.end()) return keyPress(w, it->second, "", mods);
+  if (k.key == kTab && (k.ctrl || k.alt)) return keyPress(w, k.shift ? Qt::Key_Backtab : Qt::Key_Tab, "", mods);
+  if (k.alt) {
+    // The key of the character, which types its lower case.
+    const QString text = toQString(Text(1, static_cast<char>(k.key))).toLower();
+    const char32_t u = text.isEmpty() ? 0 : text.toUpper().at(0).unicode();
+    return keyPress(w, u > 0x20 && u <= 0xFF ? static_cast<Qt::Key>(u) : Qt::Key_unknown, text, mods);
+  }
+  pressCode(w, k.key, k.shift);
+}
+
 void clickAt(QWidget* w, QPoint pos) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, pos); }
 void clickCentre(QWidget* w) { clickAt(w, w->rect().center()); }
 
@@ -157,6 +183,7 @@ class DesktopDriver : public Driver {
   }
 
   void menu(Form& form, MenuItem& item) override {
+    closeMenus();
     FormWindow* w = host_.windowOf(form);
     QMenuBar* bar = w ? w->findChild<QMenuBar*>() : nullptr;
     if (!bar) return differ("window " + form.name() + " shows no menu bar");
@@ -177,6 +204,7 @@ class DesktopDriver : public Driver {
   }
 
   void selectAll(TextBox& field) override {
+    closeMenus();
     QWidget* w = focus(field);
     if (qobject_cast<QPlainTextEdit*>(w)) {
       keyPress(w, Qt::Key_Home, "", Qt::ControlModifier);
@@ -195,22 +223,38 @@ class DesktopDriver : public Driver {
     if (QWidget* w = widget(field)) keyPress(w, Qt::Key_Delete, "");
   }
 
-  void key(Control& c, int code, bool shift) override {
-    if (QWidget* w = focus(c)) pressCode(w, code, shift);
+  void key(Control& c, const Keystroke& k) override {
+    closeMenus();
+    if (QWidget* w = focus(c)) pressKeystroke(w, k);
   }
 
-  void press(Form& form, int code, bool shift) override {
+  void press(Form& form, const Keystroke& k) override {
     FormWindow* w = host_.windowOf(form);
-    QWidget* target = w ? w->focusWidget() : nullptr;
-    if (!target) return differ("no widget of " + form.name() + " has the desktop's focus");
-    const std::string desktop = focusName(form, target), model = modelFocus(form);
-    if (desktop != model) {
-      differ("the focus: the desktop has it on " + desktop + ", the window model on " + model);
+    if (!w) return differ("window " + form.name() + " is not on the desktop");
+    // A key goes to the open menu, else to the focused widget, else (an
+    // access key) to the window.
+    QWidget* menu = QApplication::activePopupWidget();
+    if (menu && !form.openMenu()) {
+      closeMenus();
+      menu = nullptr;
     }
-    pressCode(target, code, shift);
+    if (form.openMenu()) {
+      if (!menu) return differ("the menu " + form.openMenu()->name + " of " + form.name() + " is not shown");
+      return pressKeystroke(menu, k);
+    }
+    QWidget* target = w->focusWidget();
+    if (target || !k.alt) {
+      if (!target) return differ("no widget of " + form.name() + " has the desktop's focus");
+      const std::string desktop = focusName(form, target), model = modelFocus(form);
+      if (desktop != model) {
+        differ("the focus: the desktop has it on " + desktop + ", the window model on " + model);
+      }
+    }
+    pressKeystroke(target ? target : w, k);
   }
 
   void move(Form& form, double left, double top) override {
+    closeMenus();
     FormWindow* w = host_.windowOf(form);
     if (!w || !w->windowHandle()) return differ("window " + form.name() + " is not on the desktop");
     const QPoint to(qt::px(left), qt::px(top));
@@ -240,6 +284,7 @@ class DesktopDriver : public Driver {
   }
 
   void click(Control& c) override {
+    closeMenus();
     QPointer<QWidget> w = widget(c);
     if (!w) return;
     clickCentre(mouseTarget(w));
@@ -249,6 +294,7 @@ class DesktopDriver : public Driver {
   }
 
   void select(ListBox& list, int index) override {
+    closeMenus();
     auto* w = qobject_cast<QListWidget*>(widget(list));
     QListWidgetItem* item = w ? w->item(index) : nullptr;
     if (!item)
@@ -258,6 +304,7 @@ class DesktopDriver : public Driver {
   }
 
   void scroll(HScrollBar& bar, int value) override {
+    closeMenus();
     // The thumb dragged to the value (a drag in pixels cannot reach every
     // value of a long range, so the slider is moved as the drag moves it).
     QPointer<QScrollBar> w = qobject_cast<QScrollBar*>(widget(bar));
@@ -268,6 +315,7 @@ class DesktopDriver : public Driver {
   }
 
   void tab(Control& tabs, int k) override {
+    closeMenus();
     QWidget* w = widget(tabs);
     if (!w) return;
     for (QObject* child : w->children()) {
@@ -281,6 +329,7 @@ class DesktopDriver : public Driver {
   }
 
   void close(Form& form) override {
+    closeMenus();
     if (CommandButton* ok = form.okBoxButton()) return click(*ok);
     FormWindow* w = host_.windowOf(form);
     if (!w || !w->windowHandle()) return differ("window " + form.name() + " is not on the desktop");
@@ -412,6 +461,18 @@ class DesktopDriver : public Driver {
   static bool minimizedOnDesktop(FormWindow* w) {
     if (QGuiApplication::platformName() == "xcb") return qt::isXIconic(w->winId());
     return w->isMinimized();
+  }
+
+  // Any action but a key to an open menu closes it first, as the user
+  // would (Esc); a menu of the menu bar gives way to the window behind it.
+  void closeMenus() {
+    for (int i = 0; i < 4; ++i) {
+      QWidget* menu = QApplication::activePopupWidget();
+      if (!menu) return;
+      keyPress(menu, Qt::Key_Escape, QString(QChar(keys::kEsc)));
+      settle();
+    }
+    if (QApplication::activePopupWidget()) differ("a menu stays open after Esc");
   }
 
   static std::string modelFocus(const Form& form) {

@@ -57,9 +57,9 @@ class Driver {
   virtual void deleteAll(TextBox& field) = 0;
   // `key`: one key press on c, which gets the focus first as a click gives
   // it; `press`: one key press to whichever control of the window has the
-  // focus. `shift` with Tab is shift+Tab.
-  virtual void key(Control& c, int keyAscii, bool shift) = 0;
-  virtual void press(Form& form, int keyAscii, bool shift) = 0;
+  // focus, or to its open menu, or (an access key) to the window itself.
+  virtual void key(Control& c, const Keystroke& k) = 0;
+  virtual void press(Form& form, const Keystroke& k) = 0;
   // The user drags the window by its title bar: its outer top-left corner to
   // left, top twips.
   virtual void move(Form& form, double left, double top) = 0;

@@ -23,8 +23,8 @@ class HeadlessDriver : public Driver {
   void selectAll(TextBox& field) override { field.form().userFocus(field); }
   void typeKey(TextBox& field, unsigned char c, bool first) override { field.userType(c, first); }
   void deleteAll(TextBox& field) override { field.userEdit(""); }
-  void key(Control& c, int keyAscii, bool shift) override { c.form().userKey(c, keyAscii, shift); }
-  void press(Form& form, int keyAscii, bool shift) override { form.userKey(keyAscii, shift); }
+  void key(Control& c, const Keystroke& k) override { c.form().userKey(c, k); }
+  void press(Form& form, const Keystroke& k) override { form.userKey(k); }
   void move(Form& form, double left, double top) override { form.userMove(left, top); }
   void minimize(Form& form) override { form.userMinimize(); }
   void click(Control& c) override { c.userClick(); }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -208,16 +209,25 @@ class Runner {
   }
 
   // A key as `key` and `press` name it: enter, esc, backspace, space, tab,
-  // shift+tab or a character code.
-  int keyCode(std::size_t i, bool& shift) {
+  // shift+tab, the arrows, home, end, ctrl+tab and the other tab keys, alt+X
+  // (the access key X), or a character code.
+  Keystroke keystroke(std::size_t i) {
+    using namespace keys;
+    // clang-format off
+    static const std::map<std::string, Keystroke> kNamed = {
+        {"enter", {kEnter}}, {"esc", {kEsc}}, {"backspace", {kBackspace}}, {"space", {kSpace}},
+        {"tab", {kTab}}, {"shift+tab", {kTab, true}},
+        {"left", {kLeft}}, {"right", {kRight}}, {"up", {kUp}}, {"down", {kDown}}, {"home", {kHome}}, {"end", {kEnd}},
+        {"ctrl+tab", {kTab, false, true}}, {"ctrl+shift+tab", {kTab, true, true}},
+        {"ctrl+pgdn", {kPageDown, false, true}}, {"ctrl+pgup", {kPageUp, false, true}},
+    };
+    // clang-format on
     const std::string& k = arg(i);
-    shift = k == "shift+tab";
-    if (k == "enter") return keys::kEnter;
-    if (k == "esc") return keys::kEsc;
-    if (k == "backspace") return keys::kBackspace;
-    if (k == "space") return keys::kSpace;
-    if (k == "tab" || k == "shift+tab") return keys::kTab;
-    return number(i);
+    if (auto it = kNamed.find(k); it != kNamed.end()) return it->second;
+    if (k.size() == 5 && k.rfind("alt+", 0) == 0 && static_cast<unsigned char>(k[4]) > ' ') {
+      return Keystroke{static_cast<unsigned char>(k[4]), false, false, true};
+    }
+    return Keystroke{number(i)};
   }
 
   // Permission bits written in octal: 0600.
@@ -376,6 +386,14 @@ void Runner::execute(const Line& l) {
     if (::chmod(arg(1).c_str(), octal(2)) != 0) failLine("cannot set the mode of " + arg(1));
   } else if (cmd == "disk-full") {
     limitDisk(arg(1) == "off" ? std::nullopt : std::optional<std::uintmax_t>(number(1)));
+  } else if (cmd == "close-fails") {
+    failSaving(!(l.words.size() > 1 && arg(1) == "off"));
+  } else if (cmd == "lock") {
+    if (l.words.size() > 2 && arg(2) == "off") {
+      stand_.letGo(arg(1));
+    } else if (!stand_.holdLock(arg(1))) {
+      failLine("cannot lock " + arg(1));
+    }
   } else if (cmd == "program") {
     stand_.programs.insert(arg(1));
   } else if (cmd == "registry") {
@@ -417,15 +435,21 @@ void Runner::action(const Line& l) {
     }
   } else if (cmd == "key") {
     Control& c = actionControl(arg(1));
-    bool shift = false;
-    const int code = keyCode(2, shift);
-    driver_.key(c, code, shift);
+    driver_.key(c, keystroke(2));
   } else if (cmd == "press") {
     Form& f = usableForm(arg(1));
-    bool shift = false;
-    const int code = keyCode(2, shift);
-    if (!f.focused()) failLine("no control of " + f.name() + " has the focus");
-    driver_.press(f, code, shift);
+    const Keystroke k = keystroke(2);
+    if (const MenuItem* open = f.openMenu()) {
+      // An open menu takes the access keys of its items, and Esc; how it
+      // moves among its items is the desktop's own.
+      const bool character = k.key >= keys::kSpace && k.key <= 255 && !k.ctrl;
+      if (k.key != keys::kEsc && !character) {
+        failLine("the menu " + open->name + " of " + f.name() + " is open: only its access keys and esc reach it");
+      }
+    } else if (!k.alt && !f.focused()) {
+      failLine("no control of " + f.name() + " has the focus");
+    }
+    driver_.press(f, k);
   } else if (cmd == "move") {
     Form& f = usableForm(arg(1));
     driver_.move(f, real(2), real(3));

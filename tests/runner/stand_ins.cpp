@@ -1,10 +1,47 @@
 #include "runner/stand_ins.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 
 #include "core/form.h"
 
 namespace kestrova::scenario {
+
+// How long the program waits for a lock that a scenario holds: long enough
+// to be waiting, short enough that the scenario is not kept.
+constexpr std::chrono::milliseconds kScenarioLockWait{300};
+
+StandIns::~StandIns() {
+  limitDisk(std::nullopt);
+  failSaving(false);
+  for (auto& held : locks_) ::close(held.second);
+  if (!locks_.empty()) limitLockWait(std::nullopt);
+}
+
+bool StandIns::holdLock(const std::string& name) {
+  if (locks_.count(name)) return true;
+  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return false;
+  }
+  locks_[name] = fd;
+  limitLockWait(kScenarioLockWait);
+  return true;
+}
+
+void StandIns::letGo(const std::string& name) {
+  auto it = locks_.find(name);
+  if (it == locks_.end()) return;
+  ::close(it->second);
+  locks_.erase(it);
+  if (locks_.empty()) limitLockWait(std::nullopt);
+}
 
 Text boxText(const Form& form) {
   std::vector<const Control*> labels;

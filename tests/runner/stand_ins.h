@@ -31,8 +31,15 @@ Text boxText(const Form& form);
 
 class StandIns {
  public:
-  // A disk made full by the scenario is given back with the program.
-  ~StandIns() { limitDisk(std::nullopt); }
+  // A disk made full or failing by the scenario is given back with the
+  // program, and the locks it held are let go.
+  ~StandIns();
+
+  // Another program holds the lock of the data file NAME (the file it leads
+  // to) until letGo; while any is held, the program waits only a moment for
+  // a lock before it gives up. False when the file cannot be locked.
+  bool holdLock(const std::string& name);
+  void letGo(const std::string& name);
 
   // Empties the "since the last action" record.
   void beginAction();
@@ -57,6 +64,7 @@ class StandIns {
 
  private:
   PrintJob job_;
+  std::map<std::string, int> locks_;
   std::string font_ = "Arial";
   double size_ = 10;
 };
