@@ -1,7 +1,9 @@
-// The unit conversion window through the real renderer, shown from the main
-// menu: output boxes not grey or boxes bold, captions cut short, a focus
+// Catches output boxes not grey or boxes bold, captions cut short, a focus
 // chain that leaves a group half done, a click that does not blank a group,
 // Enter that does not convert.
+//
+// The unit conversion window through the real renderer, shown from the main
+// menu.
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>

@@ -1,6 +1,7 @@
-// The 4th-axis and lathe drilling windows through the real renderer: a
-// caption cut short, a note or listing box of the wrong look, a wrong
-// opening focus or tab order, a window not modal from the menu.
+// Catches a caption cut short, a note or listing box of the wrong look, a
+// wrong opening focus or tab order, a window not modal from the menu.
+//
+// The 4th-axis and lathe drilling windows through the real renderer.
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,9 @@
-// The shell's windows through the real renderer: the main menu bar's order,
-// a default or cancel button that is wrong, Enter and Esc that do not close
-// a box, a locked or proportional viewer, keys that miss a field's handler,
-// a notice page that does not show.
+// Catches a main menu bar out of order, a wrong default or cancel button,
+// Enter and Esc that do not close a box, a viewer that takes typing or is not
+// fixed-pitch, a key that misses a field's handler, a notice page that does
+// not show.
+//
+// The shell's windows through the real renderer.
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>

@@ -1,6 +1,7 @@
-// The shop calculators through the real renderer, opened from the trig menu:
-// a listing box that turns read-only, a window picture not drawn or drawn
-// out of place.
+// Catches a listing box that turns read-only, a window picture not drawn or
+// drawn out of place.
+//
+// The shop calculators through the real renderer, opened from the trig menu.
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>

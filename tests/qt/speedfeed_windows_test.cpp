@@ -1,5 +1,7 @@
-// The speed and feed windows' material lists: a horizontal scroll bar over
-// the last row of a list the delivered library fills past its height.
+// Catches a horizontal scroll bar over the last row of a material list that
+// the delivered library fills past its height.
+//
+// The speed and feed windows' material lists through the real renderer.
 #include <optional>
 
 #include <QListWidget>

@@ -1,6 +1,8 @@
-// The triangle solvers and their boxes through the real renderer: a menu bar
-// that holds more than "&Read Me", a diagram drawn at the wrong place or not
-// at all, a box that has a default button or does not close on Enter.
+// Catches a solver's menu bar that holds more than "&Read Me", a diagram
+// drawn at the wrong place or not at all, a box that has a default button or
+// does not close on Enter.
+//
+// The triangle solvers and their boxes through the real renderer.
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>

@@ -1,7 +1,8 @@
+// Catches a label that clips its text, a control that reaches outside its
+// window or container, a widget that does not show what the steps left in it.
+//
 // Every window as the user comes to see it, opened and worked as the user
-// would: a label that clips its text or a control that reaches outside its
-// window or container, a widget that does not show what the step left in
-// it; the picture of each is saved for a reviewer to look at.
+// would; the picture of each is saved for a reviewer to look at.
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -245,7 +246,8 @@ class WindowPicture : public Desktop, public ::testing::WithParamInterface<Windo
     for (const Shows& s : c.shows) {
       const Control* control = form.findControl(s.control);
       ASSERT_NE(control, nullptr) << c.window << " has no " << s.control;
-      EXPECT_EQ(shownText(required<QWidget>(form, *control)), QString::fromUtf8(s.text)) << c.window << "." << s.control;
+      EXPECT_EQ(shownText(required<QWidget>(form, *control)), QString::fromUtf8(s.text))
+          << c.window << "." << s.control;
     }
     expectNothingClipped(form);
     screenshot(form, c.picture);
