@@ -5,6 +5,7 @@
 // would; the picture of each is saved for a reviewer to look at.
 #include <optional>
 #include <ostream>
+#include <tuple>
 #include <vector>
 
 #include <QLabel>
@@ -250,6 +251,9 @@ class WindowPicture : public Desktop, public ::testing::WithParamInterface<Windo
           << c.window << "." << s.control;
     }
     expectNothingClipped(form);
+    // Under a window manager the window is active, and its focus shows, only
+    // a while after it is shown.
+    if (FormWindow* w = host.windowOf(form)) std::ignore = QTest::qWaitForWindowActive(w, 2000);
     screenshot(form, c.picture);
   }
 
