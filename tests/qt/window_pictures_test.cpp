@@ -145,7 +145,9 @@ void latheListing(App& app, QtHost& host) {
 // The user's click on the notice window's second tab.
 void noticeReadMe(App& app, QtHost& host) {
   Form7& notice = shown<Form7>(app, host);
-  auto* tabs = host.windowOf(notice)->findChild<QTabBar*>();
+  FormWindow* w = host.windowOf(notice);
+  ASSERT_NE(w, nullptr) << "the notice window is not on the desktop";
+  auto* tabs = w->findChild<QTabBar*>();
   ASSERT_NE(tabs, nullptr) << "the notice window has no tab bar";
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
   host.refresh();
@@ -242,13 +244,15 @@ class WindowPicture : public Desktop, public ::testing::WithParamInterface<Windo
   }
 
   // What only the desktop shows of the window: its widgets' texts, nothing
-  // clipped, and its picture.
+  // clipped, and its picture. It may run in a modal window's wait, so it
+  // asserts rather than throws.
   void look(const WindowCase& c, const Form& form) {
     for (const Shows& s : c.shows) {
       const Control* control = form.findControl(s.control);
       ASSERT_NE(control, nullptr) << c.window << " has no " << s.control;
-      EXPECT_EQ(shownText(required<QWidget>(form, *control)), QString::fromUtf8(s.text))
-          << c.window << "." << s.control;
+      QWidget* w = widget<QWidget>(form, *control);
+      ASSERT_NE(w, nullptr) << c.window << "." << s.control << " has no widget";
+      EXPECT_EQ(shownText(*w), QString::fromUtf8(s.text)) << c.window << "." << s.control;
     }
     expectNothingClipped(form);
     // Under a window manager the window is active, and its focus shows, only
