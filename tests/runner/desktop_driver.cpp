@@ -287,10 +287,15 @@ class DesktopDriver : public Driver {
     closeMenus();
     QPointer<QWidget> w = widget(c);
     if (!w) return;
+    // A click that closes the window takes the control with it: after the
+    // click only its window, found by name, is asked whether it still stands.
+    const bool field = c.kind() == Kind::TextBox;
+    const Form* window = &c.form();
+    const std::string name = window->name();
     clickCentre(mouseTarget(w));
     // The click put the caret where it landed; the user puts it back at the
     // end, where every action leaves it.
-    if (c.kind() == Kind::TextBox && w && c.form().isOpen()) caretToEnd(w);
+    if (field && w && app_.running() && app_.find(name) == window) caretToEnd(w);
   }
 
   void select(ListBox& list, int index) override {

@@ -497,10 +497,8 @@ class Runner {
     const std::string& t = arg(2);
     driver_.selectAll(tb);
     if (t.empty()) return driver_.deleteAll(tb);
-    // A key that closes the window takes the field with it: the field is
-    // used again only while the window of its name is still the one it
-    // belongs to (a window opened afresh under that name is another one, made
-    // while the closed one still stood).
+    // A key that closes the window takes the field with it: before each key
+    // only its window, found by name, is asked whether it still stands.
     const Form* window = &tb.form();
     const std::string name = window->name();
     for (std::size_t i = 0; i < t.size(); ++i) {
