@@ -39,6 +39,8 @@ void App::adopt(std::unique_ptr<Form> form) {
 
 void App::show(Form& form, ShowMode mode) {
   if (!form.isOpen() || ended_) return;
+  // An open window comes back from the task bar as it is.
+  form.minimized_ = false;
   form.takeOpeningFocus();
   host_.showForm(form, mode == ShowMode::Modal);
   if (mode == ShowMode::Modeless) return;

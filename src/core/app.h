@@ -45,9 +45,10 @@ class App {
     return ref;
   }
 
-  // Shows a window: an open one is brought to the front unchanged, a closed
-  // one is created from its design, loaded and shown. Modal: every other
-  // window is blocked, and show returns when this one has closed.
+  // Shows a window: an open one is brought to the front unchanged (back from
+  // the task bar when it was minimised), a closed one is created from its
+  // design, loaded and shown. Modal: every other window is blocked, and show
+  // returns when this one has closed.
   template <class F>
   void show(ShowMode mode = ShowMode::Modeless) {
     show(load<F>(), mode);

@@ -111,6 +111,14 @@ void Form::userMove(double left, double top) {
   app_.userAction([&] { move(left, top); });
 }
 
+void Form::userMinimize() {
+  app_.userAction([&] { minimized_ = true; });
+}
+
+void Form::userRestore() {
+  app_.userAction([&] { minimized_ = false; });
+}
+
 bool Form::focusKind(Kind k) {
   switch (k) {
     case Kind::TextBox:

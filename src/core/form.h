@@ -93,6 +93,12 @@ class Form {
   // The user drags the window by its title bar so that its outer top-left
   // corner is at left, top; no handler runs.
   void userMove(double left, double top);
+  // Minimised to the task bar, by the user from the title bar or by the
+  // desktop; shown again by the desktop, or when it is shown once more. No
+  // handler runs.
+  bool minimized() const { return minimized_; }
+  void userMinimize();
+  void userRestore();
   // Outer size: the client area with border, title bar and menu bar.
   double outerWidth() const;
   double outerHeight() const;
@@ -321,6 +327,7 @@ class Form {
   std::vector<std::unique_ptr<MenuItem>> menus_;
   bool open_ = false;
   bool shown_ = false;
+  bool minimized_ = false;
   Control* focus_ = nullptr;
   MenuItem* openMenu_ = nullptr;
   unsigned long sequence_ = 0;  // order of opening, for modal blocking

@@ -29,11 +29,12 @@ class Host {
  public:
   virtual ~Host() = default;
 
-  // Windows. showForm makes an open window visible and brings it to the
-  // front, modal or modeless; runModal then returns once a modal window has
-  // closed (or the program has ended), running the program's other actions
-  // meanwhile; formClosed drops everything the host keeps for a window;
-  // programEnded is told once.
+  // Windows. showForm makes an open window visible (not minimised) and
+  // brings it to the front, modal or modeless; runModal then returns once a
+  // modal window has closed (or the program has ended), running the
+  // program's other actions meanwhile; formClosed drops everything the host
+  // keeps for a window; programEnded is told once. A minimised window is
+  // shown minimised (Form::minimized) after refresh.
   virtual void showForm(Form& form, bool modal) = 0;
   virtual void runModal(Form& form) = 0;
   virtual void formClosed(Form& form) = 0;

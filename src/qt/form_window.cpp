@@ -1,11 +1,13 @@
 #include "qt/form_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <map>
@@ -99,6 +101,8 @@ FormWindow::FormWindow(Form& form) : QWidget(nullptr), form_(&form) {
   setWindowFlags(flags);
   setAttribute(Qt::WA_DeleteOnClose, false);
   setObjectName(QString::fromStdString(form.name()));
+  placeCheck_.setSingleShot(true);
+  connect(&placeCheck_, &QTimer::timeout, this, &FormWindow::settlePlacement);
   build();
   sync();
 }
@@ -215,9 +219,23 @@ void FormWindow::sync() {
   // A shown window whose form was moved (a scenario's move) follows it,
   // frame and all; the window manager's moves come back through moveEvent.
   const QPoint place(px(form_->left()), px(form_->top()));
-  if (isVisible() && place != (placing_ ? *placing_ : frameGeometry().topLeft())) {
-    if (placing_) placing_ = place;
+  if (isVisible() && placing_) {
+    if (place != *placing_) {
+      // Placed elsewhere while being placed: from now on there.
+      placing_ = place;
+      standing_.invalidate();
+      move(place);
+    }
+  } else if (isVisible() && place != frameGeometry().topLeft()) {
     move(place);
+  }
+  // A window minimised to the task bar, or shown again.
+  if (isVisible() && form_->minimized() != isMinimized()) {
+    if (form_->minimized()) {
+      showMinimized();
+    } else {
+      setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
   }
   syncing_ = false;
 }
@@ -259,30 +277,102 @@ void FormWindow::syncMenus() {
 
 void FormWindow::present(bool modal) {
   form_->takeOpeningFocus();
+  // A minimised window is shown again here: its form is no longer minimised.
   sync();
-  if (modal) setWindowModality(Qt::ApplicationModal);
+  const bool first = !isVisible();
+  QWidget* belongsTo = modal ? owner() : nullptr;
+  if (first && modal) setWindowModality(Qt::ApplicationModal);
   // An open window is brought to the front where it is; only its first
   // show places it.
-  if (!isVisible()) placeFrame();
+  if (first) placeFrame();
+  if (first && belongsTo) windowHandle()->setTransientParent(belongsTo->windowHandle());
   show();
   raise();
   activateWindow();
+  // The toolkit tells the window manager whom a dialog box belongs to, but
+  // not a window with a minimise button; the window manager keeps a modal
+  // window with its owner either way.
+  if (first && belongsTo && xConnection()) setXTransientFor(winId(), belongsTo->winId());
   syncing_ = true;
   syncFocus();
   syncing_ = false;
 }
 
+namespace {
+
+// The program's windows in the order they were last active, the latest
+// last: the desktop tells of an activation in its own time, so a box shown
+// right after another has closed still belongs to the window before it.
+std::vector<QPointer<FormWindow>>& activations() {
+  static std::vector<QPointer<FormWindow>> order;
+  return order;
+}
+
+bool usableOwner(const FormWindow* w, const QWidget* except) { return w && w != except && w->form() && w->isVisible(); }
+
+}  // namespace
+
+QWidget* lastActiveWindow(const QWidget* except) {
+  auto& order = activations();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    if (usableOwner(*it, except)) return *it;
+  }
+  return nullptr;
+}
+
+// The window a modal window belongs to: the program's window that is (or
+// was last) active as it shows, else the modal window it opens over, else
+// the main window.
+QWidget* FormWindow::owner() const {
+  if (QWidget* w = lastActiveWindow(this)) return w;
+  auto windowOf = [this](const Form* f) -> FormWindow* {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* fw = dynamic_cast<FormWindow*>(w);
+      if (f && usableOwner(fw, this) && fw->form() == f) return fw;
+    }
+    return nullptr;
+  };
+  if (FormWindow* w = windowOf(form_->app().topModal())) return w;
+  const std::vector<Form*> open = form_->app().forms();
+  return open.empty() ? nullptr : windowOf(open.front());
+}
+
+namespace {
+
+// How a window is put where its frame belongs: the window manager frames a
+// newly mapped window in its own time, and may send any number of moves
+// before it has settled (more on a busy machine). The window is put there
+// again, now and then, until its frame has stood there a while; a window
+// manager that keeps it elsewhere for all that has the last word.
+constexpr int kStandMs = 150;     // how long the frame must stand still at its place
+constexpr int kPutAgainMs = 100;  // the least time between two puts
+constexpr int kPlaceMs = 5000;    // how long placing may take, before and after the frame is known
+constexpr int kPuts = 20;         // how often the window is put there at most
+
+}  // namespace
+
 // The form's Left and Top are the outer corner, frame included. Until the
-// window manager has framed the window its frame is not known, and the
-// window lands with its client area at the corner; once the frame is known
-// the window is put where its frame belongs.
+// window manager has framed the window its frame is not known: the window
+// asks for its frame at the corner (its size settled first, so that showing
+// it asks for nothing else), and settlePlacement sees to it. Where no window
+// manager frames the windows, the frame is where it was asked for.
 void FormWindow::placeFrame() {
-  placing_ = QPoint(px(form_->left()), px(form_->top()));
-  stale_.reset();
+  const QPoint place(px(form_->left()), px(form_->top()));
+  if (layout()) layout()->activate();
+  // Moved before it exists, a window's place is its frame's.
+  if (!testAttribute(Qt::WA_WState_Created)) move(place);
   QWidget::create();
   if (!form_->showInTaskbar()) skipTaskbar();
   windowHandle()->installEventFilter(this);
-  windowHandle()->setFramePosition(*placing_);
+  windowHandle()->setFramePosition(place);
+  if (!xConnection()) return;
+  placing_ = place;
+  placedFor_.start();
+  framedFor_.invalidate();
+  standing_.invalidate();
+  lastPut_.invalidate();
+  puts_ = 0;
+  placeCheck_.start(kPutAgainMs);
 }
 
 // A window without a task bar button says so to the window manager before it
@@ -297,31 +387,78 @@ bool FormWindow::hasTaskbarButton() const {
   return !hasXWindowState(winId(), "_NET_WM_STATE_SKIP_TASKBAR");
 }
 
-// Puts a framed window where its frame belongs, once; a window manager that
-// keeps it elsewhere has the last word.
+// Looked at on every move and expose while the window is being placed, and
+// now and then in between: a frame that stands at its place long enough ends
+// the placing; one that stands elsewhere is put there again.
 void FormWindow::settlePlacement() {
-  if (!placing_ || windowHandle()->frameMargins().isNull()) return;  // not framed yet
-  const QPoint frame = frameGeometry().topLeft();
-  if (frame == *placing_) {
-    placing_.reset();
-  } else if (!stale_) {
-    stale_ = frame;
-    const QMargins m = windowHandle()->frameMargins();
-    windowHandle()->setPosition(*placing_ + QPoint(m.left(), m.top()));
-  } else if (frame != *stale_) {
-    placing_.reset();
+  if (!placing_ || !windowHandle()) return;
+  const QMargins m = windowHandle()->frameMargins();
+  if (m.isNull() || !windowHandle()->isExposed()) {
+    // Not framed yet; never, where no window manager frames the windows.
+    if (placedFor_.elapsed() >= kPlaceMs) return endPlacement();
+    placeCheck_.start(kPutAgainMs);
+    return;
   }
+  // However long a busy window manager took to frame it, the window is
+  // placed from then on.
+  if (!framedFor_.isValid()) framedFor_.start();
+  if (framedFor_.elapsed() >= kPlaceMs) return endPlacement();
+  if (frameGeometry().topLeft() == *placing_) {
+    if (!standing_.isValid()) standing_.start();
+    if (standing_.elapsed() >= kStandMs) return endPlacement();
+    placeCheck_.start(static_cast<int>(kStandMs - standing_.elapsed()) + 1);
+    return;
+  }
+  standing_.invalidate();
+  if (!lastPut_.isValid() || lastPut_.elapsed() >= kPutAgainMs) {
+    if (puts_ >= kPuts) return endPlacement();
+    ++puts_;
+    lastPut_.start();
+    windowHandle()->setPosition(*placing_ + QPoint(m.left(), m.top()));
+  }
+  placeCheck_.start(kPutAgainMs);
+}
+
+// From now on the window's moves are the user's (or the window manager's):
+// Left and Top follow its frame.
+void FormWindow::endPlacement() {
+  placing_.reset();
+  placeCheck_.stop();
+  followFrame();
+}
+
+void FormWindow::followFrame() {
+  if (!form_ || placing_ || !windowHandle() || !isVisible()) return;
+  // A frame not yet known, or a window that is not shown, stands nowhere.
+  if (windowHandle()->frameMargins().isNull() && xConnection()) return;
+  const QPoint frame = frameGeometry().topLeft();
+  if (frame != QPoint(px(form_->left()), px(form_->top()))) form_->move(twips(frame.x()), twips(frame.y()));
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   if (!form_ || !windowHandle()) return;
-  settlePlacement();
-  if (placing_) return;
+  if (placing_) return settlePlacement();
   // The user (or the window manager) moved the window: its Left and Top
   // follow the frame; no handler runs.
-  const QPoint frame = frameGeometry().topLeft();
-  if (frame != QPoint(px(form_->left()), px(form_->top()))) form_->move(twips(frame.x()), twips(frame.y()));
+  followFrame();
+}
+
+// The user minimised the window from its title bar, or the desktop shows it
+// again (its task bar button, say): the window model follows.
+void FormWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && form_) {
+    auto& order = activations();
+    std::erase_if(order, [this](const QPointer<FormWindow>& w) { return !w || w == this; });
+    order.emplace_back(this);
+  }
+  if (event->type() != QEvent::WindowStateChange || !form_ || syncing_ || !isVisible()) return;
+  if (isMinimized() && !form_->minimized()) {
+    form_->userMinimize();
+  } else if (!isMinimized() && form_->minimized()) {
+    form_->userRestore();
+  }
 }
 
 void FormWindow::waitUntilClosed() {

@@ -5,7 +5,9 @@
 // keeps the menus, the focus, its place and the road of keys.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPoint>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -31,7 +33,9 @@ class FormWindow : public QWidget {
   // Brings every widget up to date with the form's properties.
   void sync();
   // Shows the window at the form's place, in front, with the focus on the
-  // form's focused control (at the first opening, its first in tab order).
+  // form's focused control (at the first opening, its first in tab order);
+  // a minimised window is shown again. A modal window belongs to the window
+  // of the program that is active as it shows.
   void present(bool modal);
   // Waits in a nested event loop until the form has closed.
   void waitUntilClosed();
@@ -41,6 +45,9 @@ class FormWindow : public QWidget {
   // Whether the desktop gives the window a task bar button: on X, what the
   // window manager is told; elsewhere, what the window asked for.
   bool hasTaskbarButton() const;
+  // Whether the first show is still putting the window where its frame
+  // belongs (for tests: until then the window manager may still move it).
+  bool placing() const { return placing_.has_value(); }
 
   // The widget that shows a control, up to date (for tests).
   QWidget* widgetOf(const Control& control) const;
@@ -48,6 +55,7 @@ class FormWindow : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool focusNextPrevChild(bool next) override;
@@ -59,6 +67,9 @@ class FormWindow : public QWidget {
   void build();
   void placeFrame();
   void settlePlacement();
+  void endPlacement();
+  void followFrame();
+  QWidget* owner() const;
   void skipTaskbar();
   void buildMenus();
   void syncMenus();
@@ -81,11 +92,17 @@ class FormWindow : public QWidget {
   MenuItem* shownMenu_ = nullptr;
   QEventLoop* loop_ = nullptr;
   bool syncing_ = false;
-  // While the first show places the window: where its frame belongs, and
-  // where it stood when it was last put there.
+  // While the first show places the window: where its frame belongs, since
+  // when it is placed and framed, since when its frame has stood there, when
+  // it was last put there and how often.
   std::optional<QPoint> placing_;
-  std::optional<QPoint> stale_;
+  QElapsedTimer placedFor_, framedFor_, standing_, lastPut_;
+  int puts_ = 0;
+  QTimer placeCheck_;
   bool skipTaskbar_ = false;
 };
+
+// The program's window that is (or was last) active, other than `except`.
+QWidget* lastActiveWindow(const QWidget* except = nullptr);
 
 }  // namespace kestrova::qt

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionMenuItem>
+#include <QWindow>
 
 #include "core/app.h"
 #include "core/services.h"
@@ -180,6 +181,13 @@ void QtHost::messageBox(const Text& text) {
   box.setWindowTitle(toQString(kAppTitle));
   box.setText(toQString(text));
   box.setStandardButtons(QMessageBox::Ok);
+  // The box belongs to the window it is shown over.
+  QWidget* owner = lastActiveWindow();
+  if (!owner) owner = QApplication::activeModalWidget();
+  if (owner && owner->windowHandle()) {
+    box.winId();
+    box.windowHandle()->setTransientParent(owner->windowHandle());
+  }
   if (messageBoxLoop) {
     box.setWindowModality(Qt::ApplicationModal);
     box.show();

@@ -18,4 +18,13 @@ unsigned xAtom(xcb_connection_t* c, const char* name);
 bool hasXWindowState(WId window, const char* state);
 void addXWindowState(WId window, const char* state);
 
+// WM_TRANSIENT_FOR: the window a window belongs to (0 when it has none), and
+// setting it.
+WId xTransientFor(WId window);
+void setXTransientFor(WId window, WId owner);
+
+// Whether the window manager keeps the window iconic (minimised), as its
+// WM_STATE says.
+bool isXIconic(WId window);
+
 }  // namespace kestrova::qt

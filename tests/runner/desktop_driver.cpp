@@ -29,6 +29,7 @@
 #include "qt/look.h"
 #include "qt/qt_host.h"
 #include "qt/tab_rows.h"
+#include "qt/x_display.h"
 #include "runner/driver.h"
 #include "shell/main_window.h"
 
@@ -270,6 +271,18 @@ class DesktopDriver : public Driver {
     if (form.isOpen()) form.userMove(left, top);
   }
 
+  void minimize(Form& form) override {
+    FormWindow* w = host_.windowOf(form);
+    if (!w || !w->windowHandle()) return differ("window " + form.name() + " is not on the desktop");
+    framed(w);
+    // What the title bar's minimise button asks of the window manager; the
+    // window model follows the window's state.
+    w->showMinimized();
+    if (!QTest::qWaitFor([&] { return minimizedOnDesktop(w); }, kWaitMs)) {
+      differ("window " + form.name() + " did not minimise");
+    }
+  }
+
   void click(Control& c) override {
     closeMenus();
     QPointer<QWidget> w = widget(c);
@@ -399,6 +412,15 @@ class DesktopDriver : public Driver {
     return flag(w->hasTaskbarButton());
   }
 
+  std::optional<Text> shownMinimized(const Form& form) override {
+    FormWindow* w = host_.windowOf(form);
+    if (!w) return std::nullopt;
+    // The window manager takes its time to minimise a window or show it
+    // again: what it keeps, once it has caught up with what was asked.
+    (void)QTest::qWaitFor([&] { return minimizedOnDesktop(w) == w->isMinimized(); }, kWaitMs);
+    return flag(minimizedOnDesktop(w));
+  }
+
   std::optional<bool> shownOpen(const std::string& name) override { return shownWindow(name) != nullptr; }
 
   std::optional<bool> shownModal(const std::string& name) override {
@@ -414,6 +436,8 @@ class DesktopDriver : public Driver {
   static constexpr int kWaitMs = 2000;
   // How long a frame must hold still to count as placed.
   static constexpr int kStillMs = 30;
+  // How long the renderer may take to place a window, at most.
+  static constexpr int kPlaceWaitMs = 6000;
 
   // Under a window manager, waits until the window is shown with its frame
   // and the frame holds still (the renderer puts a framed window where its
@@ -422,6 +446,7 @@ class DesktopDriver : public Driver {
     if (QGuiApplication::platformName() != "xcb" || !w->windowHandle()) return;
     (void)QTest::qWaitFor([&] { return w->windowHandle()->isExposed() && !w->windowHandle()->frameMargins().isNull(); },
                           kWaitMs);
+    (void)QTest::qWaitFor([&] { return !w->placing(); }, kPlaceWaitMs);
     QElapsedTimer waited;
     waited.start();
     for (QRect last = w->frameGeometry(); waited.elapsed() < kWaitMs;) {
@@ -429,6 +454,13 @@ class DesktopDriver : public Driver {
       if (w->frameGeometry() == last) break;
       last = w->frameGeometry();
     }
+  }
+
+  // Under X, what the window manager keeps (its WM_STATE); elsewhere the
+  // window's own state.
+  static bool minimizedOnDesktop(FormWindow* w) {
+    if (QGuiApplication::platformName() == "xcb") return qt::isXIconic(w->winId());
+    return w->isMinimized();
   }
 
   // Any action but a key to an open menu closes it first, as the user

@@ -63,6 +63,8 @@ class Driver {
   // The user drags the window by its title bar: its outer top-left corner to
   // left, top twips.
   virtual void move(Form& form, double left, double top) = 0;
+  // The user minimises the window from its title bar.
+  virtual void minimize(Form& form) = 0;
   virtual void click(Control& c) = 0;
   virtual void select(ListBox& list, int index) = 0;
   virtual void scroll(HScrollBar& bar, int value) = 0;
@@ -84,6 +86,8 @@ class Driver {
   // Where the real frame reaches off the screen; empty when it lies on it.
   virtual std::string offScreen(const Form&) { return {}; }
   virtual std::optional<Text> shownTaskbar(const Form&) { return std::nullopt; }
+  // "1" while the desktop keeps the window minimised, "0" while it shows it.
+  virtual std::optional<Text> shownMinimized(const Form&) { return std::nullopt; }
   // Whether a window of that name is shown, and shown modal.
   virtual std::optional<bool> shownOpen(const std::string&) { return std::nullopt; }
   virtual std::optional<bool> shownModal(const std::string&) { return std::nullopt; }

@@ -26,6 +26,7 @@ class HeadlessDriver : public Driver {
   void key(Control& c, const Keystroke& k) override { c.form().userKey(c, k); }
   void press(Form& form, const Keystroke& k) override { form.userKey(k); }
   void move(Form& form, double left, double top) override { form.userMove(left, top); }
+  void minimize(Form& form) override { form.userMinimize(); }
   void click(Control& c) override { c.userClick(); }
   void select(ListBox& list, int index) override { list.userSelect(index); }
   void scroll(HScrollBar& bar, int value) override { bar.userScroll(value); }

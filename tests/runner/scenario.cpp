@@ -267,6 +267,7 @@ class Runner {
   Form& usableForm(const std::string& name) {
     Form& f = openForm(name);
     if (app_.blocked(f)) failLine("window " + name + " is blocked by the modal window " + app_.topModal()->name());
+    if (f.minimized()) failLine("window " + name + " is minimised");
     return f;
   }
 
@@ -452,6 +453,10 @@ void Runner::action(const Line& l) {
   } else if (cmd == "move") {
     Form& f = usableForm(arg(1));
     driver_.move(f, real(2), real(3));
+  } else if (cmd == "minimize") {
+    Form& f = usableForm(arg(1));
+    if (!f.minButton()) failLine("window " + f.name() + " has no minimise button");
+    driver_.minimize(f);
   } else if (cmd == "click") {
     driver_.click(actionControl(arg(1)));
   } else if (cmd == "select") {
@@ -505,6 +510,10 @@ void Runner::expect(const Line& l) {
     }
     if (parts.size() == 2 && parts[1] == "taskbar" && !findControl(f, "taskbar")) {
       checkShown(arg(1), arg(2), f.showInTaskbar(), driver_.shownTaskbar(f));
+      return;
+    }
+    if (parts.size() == 2 && parts[1] == "minimized" && !findControl(f, "minimized")) {
+      checkShown(arg(1), arg(2), f.minimized(), driver_.shownMinimized(f));
       return;
     }
     Control* c = findControl(f, parts[1]);
