@@ -346,7 +346,7 @@ namespace {
 // manager that keeps it elsewhere for all that has the last word.
 constexpr int kStandMs = 150;     // how long the frame must stand still at its place
 constexpr int kPutAgainMs = 100;  // the least time between two puts
-constexpr int kPlaceMs = 5000;    // how long placing may take in all
+constexpr int kPlaceMs = 5000;    // how long placing may take, before and after the frame is known
 constexpr int kPuts = 20;         // how often the window is put there at most
 
 }  // namespace
@@ -368,6 +368,7 @@ void FormWindow::placeFrame() {
   if (!xConnection()) return;
   placing_ = place;
   placedFor_.start();
+  framedFor_.invalidate();
   standing_.invalidate();
   lastPut_.invalidate();
   puts_ = 0;
@@ -391,12 +392,17 @@ bool FormWindow::hasTaskbarButton() const {
 // the placing; one that stands elsewhere is put there again.
 void FormWindow::settlePlacement() {
   if (!placing_ || !windowHandle()) return;
-  if (placedFor_.elapsed() >= kPlaceMs) return endPlacement();
   const QMargins m = windowHandle()->frameMargins();
-  if (m.isNull() || !windowHandle()->isExposed()) {  // not framed yet
+  if (m.isNull() || !windowHandle()->isExposed()) {
+    // Not framed yet; never, where no window manager frames the windows.
+    if (placedFor_.elapsed() >= kPlaceMs) return endPlacement();
     placeCheck_.start(kPutAgainMs);
     return;
   }
+  // However long a busy window manager took to frame it, the window is
+  // placed from then on.
+  if (!framedFor_.isValid()) framedFor_.start();
+  if (framedFor_.elapsed() >= kPlaceMs) return endPlacement();
   if (frameGeometry().topLeft() == *placing_) {
     if (!standing_.isValid()) standing_.start();
     if (standing_.elapsed() >= kStandMs) return endPlacement();

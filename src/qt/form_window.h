@@ -100,10 +100,10 @@ class FormWindow : public QWidget {
   QEventLoop* loop_ = nullptr;
   bool syncing_ = false;
   // While the first show places the window: where its frame belongs, since
-  // when it is placed, since when its frame has stood there, when it was
-  // last put there and how often.
+  // when it is placed and framed, since when its frame has stood there, when
+  // it was last put there and how often.
   std::optional<QPoint> placing_;
-  QElapsedTimer placedFor_, standing_, lastPut_;
+  QElapsedTimer placedFor_, framedFor_, standing_, lastPut_;
   int puts_ = 0;
   QTimer placeCheck_;
   bool skipTaskbar_ = false;

@@ -227,6 +227,37 @@ TEST_F(WindowManagerFrames, EveryWindowFromTheMenuStandsAtItsPlace) {
   host.modalLoop = nullptr;
 }
 
+// A window manager moves a new window about as it frames it, in its own
+// order and as often as it likes, also after the frame has first stood at
+// its place (later on a busy machine): among others to where the client
+// area, not the frame, stands at the corner, the title bar above the screen.
+// The frame ends at Left and Top all the same, and they stay the design's.
+TEST_F(WindowManagerFrames, FrameEndsAtItsPlaceWhateverMovesTheWindowManagerSends) {
+  startProgram(app);
+  Form1& main = app.load<Form1>();
+  FormWindow* mainWindow = shown(main);
+  ASSERT_NE(mainWindow, nullptr);
+  ASSERT_TRUE(settles([&] { return !mainWindow->windowHandle()->frameMargins().isNull(); }));
+  // The window manager's frames are alike.
+  const QMargins m = mainWindow->windowHandle()->frameMargins();
+  app.userAction([&] { main.userMenu(main.Right); });
+  Form5& right = app.load<Form5>();
+  const QPoint place = corner(right);
+  const QPoint clientAtCorner = place - QPoint(m.left(), m.top());
+  const double left = right.left(), top = right.top();
+  FormWindow* w = host.windowOf(right);
+  ASSERT_NE(w, nullptr);
+  // As the window is being framed.
+  for (const QPoint at : {clientAtCorner, place + QPoint(50, 80), clientAtCorner}) dragTo(w, at);
+  // Once put back, moved away again before it has stood there long.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->frameGeometry().topLeft() == place; }, 5000));
+  if (w->placing()) dragTo(w, clientAtCorner);
+  EXPECT_TRUE(frameStandsAt(w, place));
+  EXPECT_GE(w->frameGeometry().top(), 0) << "the title bar is above the screen";
+  EXPECT_EQ(right.left(), left);
+  EXPECT_EQ(right.top(), top);
+}
+
 // Minimised by the user and chosen again from the menu, a window comes back
 // in front of the others, with the focus, as it was; the window model
 // follows a minimise and a restore that the window manager does.
