@@ -86,6 +86,15 @@ bool TextBox::userType(int keyAscii, bool replaceAll) {
   using namespace keys;
   // A control key that enters nothing is the field's own (copy, paste).
   const bool own = keyAscii < kSpace && keyAscii != kBackspace && keyAscii != kEnter && keyAscii != kEsc;
+  // The key and what it enters are one action: a key handler that closes
+  // the window leaves the field standing until the key is done with it.
+  bool entered = !own;
+  form().app().userAction([&] { entered = typeKey(keyAscii, replaceAll, own); });
+  return entered;
+}
+
+bool TextBox::typeKey(int keyAscii, bool replaceAll, bool own) {
+  using namespace keys;
   if (replaceAll) setSelection(0, text_.size());
   userKeyPress(keyAscii);
   if (!form().isOpen() || locked_) return !own;

@@ -220,6 +220,7 @@ class TextBox : public Control {
  private:
   template <class T>
   friend class Design;
+  bool typeKey(int keyAscii, bool replaceAll, bool own);
   Text text_;
   bool multiLine_ = false;
   bool vScroll_ = false;

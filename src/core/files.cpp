@@ -200,6 +200,56 @@ std::string randomLetters() {
   return out;
 }
 
+// Opens the temporary file beside `target` that its new text is written to:
+// the file `scratch` names in `folder`, or with `scratch` nullptr one of a
+// name of its own; -1 when none opens. `temp` is then its path, `st` what
+// fstat says of it.
+int openTemporary(const std::filesystem::path& folder, const std::string& target, const std::string* scratch,
+                  std::string& temp, struct stat& st) {
+  if (scratch) {
+    temp = (folder / *scratch).string();
+    // A temporary file left over from an earlier run is written over, but
+    // never one that is read-only, and never through a link or into a pipe;
+    // the user is told which file stands in the way.
+    struct stat left {};
+    if (::lstat(temp.c_str(), &left) == 0 && (!S_ISREG(left.st_mode) || !mayWrite(temp))) {
+      throw WriteFailure(shownPath(temp));
+    }
+    return openRegular(temp, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, st);
+  }
+  const std::string base = "." + std::filesystem::path(target).filename().string() + ".";
+  int fd = -1;
+  for (int tries = 0; fd < 0 && tries < 100; ++tries) {
+    temp = (folder / (base + randomLetters())).string();
+    fd = openRegular(temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, st);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  return fd;
+}
+
+// The new file `fd` takes the permission bits of the file `old` it replaces
+// and, where the program may hand it on, its owner; false when the bits
+// could not be set.
+bool takeModeAndOwner(int fd, const struct stat& old, const struct stat& st) {
+  const bool done = ::fchmod(fd, old.st_mode & 07777) == 0;
+  if (old.st_uid != st.st_uid || old.st_gid != st.st_gid) {
+    // Only the owner of the old file or root can hand it on; the bits stay.
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+    }
+  }
+  return done;
+}
+
+// The rename itself is saved with the folder.
+void saveFolder(const std::filesystem::path& folder) {
+  const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    if (::fsync(dir) != 0) {
+    }
+    ::close(dir);
+  }
+}
+
 // What both ways of replaceWhole share; `scratch` nullptr for a temporary
 // file of a name of its own.
 void putInPlace(const std::string& name, const std::string* scratch, const Text& text) {
@@ -211,35 +261,9 @@ void putInPlace(const std::string& name, const std::string* scratch, const Text&
   const std::filesystem::path folder = std::filesystem::path(target).parent_path();
   std::string temp;
   struct stat st {};
-  int fd = -1;
-  if (scratch) {
-    temp = (folder / *scratch).string();
-    // A temporary file left over from an earlier run is written over, but
-    // never one that is read-only, and never through a link or into a pipe;
-    // the user is told which file stands in the way.
-    struct stat left {};
-    if (::lstat(temp.c_str(), &left) == 0 && (!S_ISREG(left.st_mode) || !mayWrite(temp))) {
-      throw WriteFailure(shownPath(temp));
-    }
-    fd = openRegular(temp, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, st);
-  } else {
-    const std::string base = "." + std::filesystem::path(target).filename().string() + ".";
-    for (int tries = 0; fd < 0 && tries < 100; ++tries) {
-      temp = (folder / (base + randomLetters())).string();
-      fd = openRegular(temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, st);
-      if (fd < 0 && errno != EEXIST) break;
-    }
-  }
+  const int fd = openTemporary(folder, target, scratch, temp, st);
   if (fd < 0) throw WriteFailure(name);
-  bool done = true;
-  if (exists) {
-    done = ::fchmod(fd, old.st_mode & 07777) == 0;
-    if (old.st_uid != st.st_uid || old.st_gid != st.st_gid) {
-      // Only the owner of the old file or root can hand it on; the bits stay.
-      if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
-      }
-    }
-  }
+  bool done = !exists || takeModeAndOwner(fd, old, st);
   done = done && writeOut(fd, text.data(), text.size()) && saved(fd);
   done = ::close(fd) == 0 && done;
   done = done && std::rename(temp.c_str(), target.c_str()) == 0;
@@ -247,13 +271,7 @@ void putInPlace(const std::string& name, const std::string* scratch, const Text&
     ::unlink(temp.c_str());
     throw WriteFailure(name);
   }
-  // The rename itself is saved with the folder.
-  const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    if (::fsync(dir) != 0) {
-    }
-    ::close(dir);
-  }
+  saveFolder(folder);
 }
 
 }  // namespace

@@ -239,48 +239,47 @@ bool Form::keyTo(Control* target, const Keystroke& k) {
     if (isCharacter(k.key)) pressAccessKey(k.key);
     return true;
   }
-  if (k.ctrl) {
-    if (k.key != kTab && k.key != kPageDown && k.key != kPageUp) return false;
-    app_.userAction([&] { turnTab(k.key == kPageDown || (k.key == kTab && !k.shift)); });
-    return true;
-  }
+  if (k.ctrl) return ctrlKey(k.key, k.shift);
   if (k.key == kTab) {
     app_.userAction([&] { focusNext(k.shift); });
     return true;
   }
   if (k.key > 255) return !k.shift && target && navigate(*target, k.key);
-  const int keyAscii = k.key;
-  bool taken = false;
-  if (target) {
-    switch (target->kind()) {
-      case Kind::CommandButton:
-        if (keyAscii == kEnter || keyAscii == kSpace) {
-          target->userClick();
-          return true;
-        }
-        break;
-      case Kind::TextBox: taken = static_cast<TextBox&>(*target).userType(keyAscii); break;
-      case Kind::OptionButton:
-      case Kind::CheckBox:
-        if (keyAscii == kSpace) {
-          target->userClick();
-          return true;
-        }
-        break;
-      case Kind::ListBox:
-        if (isCharacter(keyAscii)) {
-          chooseByFirstLetter(static_cast<ListBox&>(*target), keyAscii);
-          return true;
-        }
-        break;
-      default: break;
-    }
-  }
-  if (keyAscii != kEnter && keyAscii != kEsc) return taken;
+  bool typed = false;
+  if (target && controlKey(*target, k.key, typed)) return true;
+  if (k.key != kEnter && k.key != kEsc) return typed;
   if (!isOpen()) return true;
-  CommandButton* b = keyAscii == kEnter ? defaultButton() : cancelButton();
+  CommandButton* b = k.key == kEnter ? defaultButton() : cancelButton();
   if (b && b->shownAndUsable()) b->userClick();
   return true;
+}
+
+bool Form::ctrlKey(int key, bool shift) {
+  using namespace keys;
+  if (key != kTab && key != kPageDown && key != kPageUp) return false;
+  app_.userAction([&] { turnTab(key == kPageDown || (key == kTab && !shift)); });
+  return true;
+}
+
+bool Form::controlKey(Control& target, int keyAscii, bool& typed) {
+  using namespace keys;
+  switch (target.kind()) {
+    case Kind::CommandButton:
+      if (keyAscii != kEnter && keyAscii != kSpace) return false;
+      target.userClick();
+      return true;
+    case Kind::TextBox: typed = static_cast<TextBox&>(target).userType(keyAscii); return false;
+    case Kind::OptionButton:
+    case Kind::CheckBox:
+      if (keyAscii != kSpace) return false;
+      target.userClick();
+      return true;
+    case Kind::ListBox:
+      if (!isCharacter(keyAscii)) return false;
+      chooseByFirstLetter(static_cast<ListBox&>(target), keyAscii);
+      return true;
+    default: return false;
+  }
 }
 
 bool Form::navigate(Control& c, int key) {

@@ -34,6 +34,7 @@ inline constexpr int kTab = 9;
 inline constexpr int kEnter = 13;
 inline constexpr int kEsc = 27;
 inline constexpr int kSpace = 32;
+inline constexpr int kDelete = 127;
 // Keys that produce no character, numbered past the character codes.
 inline constexpr int kLeft = 0x101;
 inline constexpr int kRight = 0x102;
@@ -290,6 +291,12 @@ class Form {
   // A focused control that can no longer take the focus hands it on.
   void settleFocus();
   bool keyTo(Control* target, const Keystroke& k);
+  // Ctrl with a key that makes no character: the tab keys turn the tab.
+  bool ctrlKey(int key, bool shift);
+  // A character, Enter or Esc on a control: true when the control acted on
+  // it (a button pressed, a list item chosen) and nothing more happens;
+  // `typed` tells whether a field took it.
+  bool controlKey(Control& target, int keyAscii, bool& typed);
   // The keys that make no character, on the control that has the focus.
   bool navigate(Control& c, int key);
   void moveCaret(TextBox& field, int key);

@@ -297,6 +297,67 @@ void Form30::listingHandOff() {
   app().show<Form13>(ShowMode::Modal);
 }
 
+// The angles of a head that tilts ("A/B", "B/A") from the tool vector: the
+// first and the second angle's texts.
+std::pair<Text, Text> Form30::tiltAngles(const ToolVector& v) const {
+  const Num deg = 180 / Num(kPi12);
+  Text first;
+  Text second;
+  // The derived arcsines of J and I, guarded against the divisor 0. A
+  // component a little above 1 in size that the vector check let pass (it
+  // rounds the length) counts as one of exactly 1.
+  auto notBelowZero = [](Num square) { return square < 0 ? Num(0) : square; };
+  Num sJ = sqrt(notBelowZero(-v.j * v.j + 1));
+  Num sI = sqrt(notBelowZero(-v.i * v.i + 1));
+  if (sJ == 0) sJ = kZeroGuard;
+  if (sI == 0) sI = kZeroGuard;
+  if (Option4.value()) {
+    first = format(-(deg * atan(v.j / sJ)), kFiveDecimals);
+    second = format(deg * atan(v.i / v.k), kFiveDecimals);
+  }
+  if (Option3.value()) {
+    second = format(deg * atan(v.i / sI), kFourDecimals);
+    first = format(-(deg * atan(v.j / v.k)), kFourDecimals);
+  }
+  return {first, second};
+}
+
+// The angles of a head that turns about C from the tool vector: the first
+// and the second angle's texts.
+std::pair<Text, Text> Form30::turnAngles(const ToolVector& v) const {
+  const Num deg = 180 / Num(kPi12);
+  const Num rad = Num(kPi12) / 180;
+  Text first;
+  Text second;
+  Num alpha = deg * atan(v.j / v.k);
+  Num beta = deg * atan(v.i / v.k);
+  if (alpha == 0) alpha = kZeroGuard;
+  Num cPrime = deg * atan(tan(rad * beta) / tan(rad * alpha));
+  if (Option13.value()) {
+    if (v.j < 0) beta = cPrime;
+    if (v.j > 0) beta = cPrime - 180;
+  }
+  if (Option12.value()) {
+    if (v.j < 0) beta = cPrime - 90;
+    if (v.j > 0) beta = cPrime + 90;
+  }
+  if (cPrime == 0) cPrime = kZeroGuard;
+  const Num pPrime = deg * atan(tan(rad * alpha) / cos(rad * cPrime));
+  if (v.k < 0) alpha = (pPrime - 180) * -1;
+  if (v.k > 0) alpha = -pPrime;
+  if (alpha > 180) alpha = alpha - 180;
+  if (alpha < 0) alpha = -alpha;
+  if (Option13.value()) {
+    first = numberText(alpha);
+    second = numberText(-beta);
+  }
+  if (Option12.value()) {
+    first = numberText(-alpha);
+    second = numberText(-beta);
+  }
+  return {first, second};
+}
+
 // The tool vector is given: the two angles and the NC code coordinates.
 bool Form30::vectorGiven() {
   const bool aroundC = Option12.value() || Option13.value();
@@ -315,58 +376,9 @@ bool Form30::vectorGiven() {
     invalidVector();
     return false;
   }
-  const Num deg = 180 / Num(kPi12);
-  const Num rad = Num(kPi12) / 180;
   const Num l = lenient(Text9) + lenient(Text16);
   const PointTexts nc = ncCodeCoordinates(x, y, z, l, v);
-  Text first;
-  Text second;
-  if (!aroundC) {
-    // The derived arcsines of J and I, guarded against the divisor 0. A
-    // component a little above 1 in size that the vector check let pass (it
-    // rounds the length) counts as one of exactly 1.
-    auto notBelowZero = [](Num square) { return square < 0 ? Num(0) : square; };
-    Num sJ = sqrt(notBelowZero(-v.j * v.j + 1));
-    Num sI = sqrt(notBelowZero(-v.i * v.i + 1));
-    if (sJ == 0) sJ = kZeroGuard;
-    if (sI == 0) sI = kZeroGuard;
-    if (Option4.value()) {
-      first = format(-(deg * atan(v.j / sJ)), kFiveDecimals);
-      second = format(deg * atan(v.i / v.k), kFiveDecimals);
-    }
-    if (Option3.value()) {
-      second = format(deg * atan(v.i / sI), kFourDecimals);
-      first = format(-(deg * atan(v.j / v.k)), kFourDecimals);
-    }
-  }
-  if (aroundC) {
-    Num alpha = deg * atan(v.j / v.k);
-    Num beta = deg * atan(v.i / v.k);
-    if (alpha == 0) alpha = kZeroGuard;
-    Num cPrime = deg * atan(tan(rad * beta) / tan(rad * alpha));
-    if (Option13.value()) {
-      if (v.j < 0) beta = cPrime;
-      if (v.j > 0) beta = cPrime - 180;
-    }
-    if (Option12.value()) {
-      if (v.j < 0) beta = cPrime - 90;
-      if (v.j > 0) beta = cPrime + 90;
-    }
-    if (cPrime == 0) cPrime = kZeroGuard;
-    const Num pPrime = deg * atan(tan(rad * alpha) / cos(rad * cPrime));
-    if (v.k < 0) alpha = (pPrime - 180) * -1;
-    if (v.k > 0) alpha = -pPrime;
-    if (alpha > 180) alpha = alpha - 180;
-    if (alpha < 0) alpha = -alpha;
-    if (Option13.value()) {
-      first = numberText(alpha);
-      second = numberText(-beta);
-    }
-    if (Option12.value()) {
-      first = numberText(-alpha);
-      second = numberText(-beta);
-    }
-  }
+  const auto [first, second] = aroundC ? turnAngles(v) : tiltAngles(v);
   Text10.setText(nc.x);
   Text11.setText(nc.y);
   Text12.setText(nc.z);

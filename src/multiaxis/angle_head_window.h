@@ -6,6 +6,8 @@
 // read-me text.
 #pragma once
 
+#include <utility>
+
 #include "core/app.h"
 #include "core/files.h"
 #include "multiaxis/angle_head_listing.h"
@@ -141,6 +143,8 @@ class Form30 : public Form {
   // refused the tool vector.
   bool coordinateCalculation();
   bool vectorGiven();
+  std::pair<Text, Text> tiltAngles(const ToolVector& v) const;
+  std::pair<Text, Text> turnAngles(const ToolVector& v) const;
   void anglesGiven();
   PointTexts ncCodeCoordinates(Num x, Num y, Num z, Num l, const ToolVector& v) const;
   bool lengthShowsOne(const ToolVector& v) const;

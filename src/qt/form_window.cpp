@@ -26,9 +26,9 @@ namespace {
 int keyAscii(const QKeyEvent* e) {
   switch (e->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Escape: return 27;
+    case Qt::Key_Enter: return keys::kEnter;
+    case Qt::Key_Backspace: return keys::kBackspace;
+    case Qt::Key_Escape: return keys::kEsc;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Delete: return -1;
@@ -37,8 +37,8 @@ int keyAscii(const QKeyEvent* e) {
   const QString t = e->text();
   if (t.isEmpty()) return -1;
   const QChar c = t.at(0);
-  if (c.unicode() < 32) return c.unicode();
-  if (c.unicode() == 127) return -1;
+  if (c.unicode() < keys::kSpace) return c.unicode();
+  if (c.unicode() == keys::kDelete) return -1;
   return static_cast<unsigned char>(c.isSurrogate() ? '?' : toCp1252(c.unicode()));
 }
 
@@ -599,48 +599,73 @@ bool FormWindow::menuKey(MenuItem& menu, QKeyEvent* e) {
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (!form_) return QWidget::eventFilter(watched, event);
+  const QEvent::Type type = event->type();
+  const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
   if (watched == windowHandle()) {
-    if (event->type() == QEvent::Expose) settlePlacement();
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
-      // Whatever widget of the window the press lands on.
-      const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-      QWidget* hit = childAt(at);
-      followClick(hit ? hit : this, hit ? hit->mapFrom(this, at) : at);
-    }
+    if (type == QEvent::Expose) settlePlacement();
+    if (press) followPressAt(static_cast<QMouseEvent*>(event)->position().toPoint());
     return QWidget::eventFilter(watched, event);
   }
-  if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
-    for (auto& [item, menu] : menus_) {
-      if (watched != menu) continue;
-      if (!menuKey(*item, static_cast<QKeyEvent*>(event))) return QWidget::eventFilter(watched, event);
-      event->accept();
-      return true;
-    }
-  }
-  if (event->type() == QEvent::ShortcutOverride) {
-    if (viewAt(watched) && modelsShortcut(static_cast<QKeyEvent*>(event))) {
-      event->accept();
-      return true;
-    }
-  } else if (event->type() == QEvent::KeyPress) {
-    if (ControlView* view = viewAt(watched)) return handleKey(*view, static_cast<QKeyEvent*>(event));
-  } else if (event->type() == QEvent::FocusIn) {
-    // The desktop gave a widget the focus: the window keeps it.
-    ControlView* view = viewAt(watched);
-    if (view && !syncing_ && form_->focused() != &view->control()) form_->userFocus(view->control());
-  } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+  if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride) {
+    if (std::optional<bool> settled = keyEvent(watched, static_cast<QKeyEvent*>(event))) return *settled;
+  } else if (type == QEvent::FocusIn) {
+    followFocus(watched);
+  } else if (press) {
     // A press given to the widget itself.
     if (auto* w = qobject_cast<QWidget*>(watched))
       followClick(w, static_cast<QMouseEvent*>(event)->position().toPoint());
-  } else if (event->type() == QEvent::MouseButtonRelease) {
-    ControlView* view = viewAt(watched);
-    Control* c = view ? &view->control() : nullptr;
-    if (c && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && c->Click) {
-      Kind k = c->kind();
-      if (k == Kind::Label || k == Kind::Image || k == Kind::Frame || k == Kind::TextBox) c->userClick();
-    }
+  } else if (type == QEvent::MouseButtonRelease) {
+    clickOnRelease(watched, static_cast<QMouseEvent*>(event));
   }
   return QWidget::eventFilter(watched, event);
+}
+
+// A key press, or the desktop asking whether a key is a shortcut, on a
+// widget of the window or in its open menu: what eventFilter answers, or
+// nothing when the key is not the window's.
+std::optional<bool> FormWindow::keyEvent(QObject* watched, QKeyEvent* event) {
+  if (MenuItem* item = menuShownBy(watched)) {
+    if (!menuKey(*item, event)) return QWidget::eventFilter(watched, event);
+    event->accept();
+    return true;
+  }
+  if (event->type() == QEvent::ShortcutOverride) {
+    if (!viewAt(watched) || !modelsShortcut(event)) return std::nullopt;
+    event->accept();
+    return true;
+  }
+  if (ControlView* view = viewAt(watched)) return handleKey(*view, event);
+  return std::nullopt;
+}
+
+// A press on the window, at `at`: whatever widget of the window it lands on.
+void FormWindow::followPressAt(QPoint at) {
+  QWidget* hit = childAt(at);
+  followClick(hit ? hit : this, hit ? hit->mapFrom(this, at) : at);
+}
+
+MenuItem* FormWindow::menuShownBy(const QObject* object) const {
+  for (auto& [item, menu] : menus_) {
+    if (object == menu) return item;
+  }
+  return nullptr;
+}
+
+// The desktop gave a widget the focus: the window keeps it.
+void FormWindow::followFocus(const QObject* watched) {
+  ControlView* view = viewAt(watched);
+  if (view && !syncing_ && form_->focused() != &view->control()) form_->userFocus(view->control());
+}
+
+// The left button let go over a label, a picture, a frame or a field clicks
+// it, when it has a click handler.
+void FormWindow::clickOnRelease(const QObject* watched, const QMouseEvent* event) {
+  ControlView* view = viewAt(watched);
+  Control* c = view ? &view->control() : nullptr;
+  if (c && event->button() == Qt::LeftButton && c->Click) {
+    Kind k = c->kind();
+    if (k == Kind::Label || k == Kind::Image || k == Kind::Frame || k == Kind::TextBox) c->userClick();
+  }
 }
 
 }  // namespace kestrova::qt

@@ -19,6 +19,7 @@ class QEventLoop;
 class QKeyEvent;
 class QMenu;
 class QMenuBar;
+class QMouseEvent;
 
 namespace kestrova::qt {
 
@@ -78,7 +79,13 @@ class FormWindow : public QWidget {
   ControlView* viewAt(const QObject* object) const;
   bool handleKey(ControlView& view, QKeyEvent* event);
   bool menuKey(MenuItem& menu, QKeyEvent* event);
+  std::optional<bool> keyEvent(QObject* watched, QKeyEvent* event);
+  // The item whose menu the desktop shows as `object`, if it is one.
+  MenuItem* menuShownBy(const QObject* object) const;
   void followClick(QWidget* receiver, QPoint pos);
+  void followPressAt(QPoint at);
+  void followFocus(const QObject* watched);
+  void clickOnRelease(const QObject* watched, const QMouseEvent* event);
   // Gives the focused control's widget the desktop's focus.
   void syncFocus();
 

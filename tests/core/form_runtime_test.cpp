@@ -159,6 +159,19 @@ TEST_F(Runtime, KeyHandlerSeesTheTextBeforeTheKey) {
   EXPECT_EQ(p.Text3.text(), "kept") << "nor can the user delete its text";
 }
 
+TEST_F(Runtime, KeyHandlerThatClosesItsWindowEndsTheKey) {
+  Probe& p = probe();
+  std::vector<std::string> ran;
+  p.Text2.KeyPress = [&](int) {
+    ran.push_back("Text2_KeyPress");
+    p.close();
+  };
+  p.Text2.Change = [&] { ran.push_back("Text2_Change"); };
+  EXPECT_TRUE(p.Text2.userType('1'));
+  EXPECT_EQ(app.find("Probe"), nullptr);
+  EXPECT_EQ(ran, std::vector<std::string>{"Text2_KeyPress"}) << "the key enters nothing in a closed window";
+}
+
 TEST_F(Runtime, SkipOnFailureStepsKeepTheOldTextAndGoOn) {
   Probe& p = probe();
   p.Text1.setText("5");

@@ -1,3 +1,6 @@
+// Catches a computed angle head field that is not grey, bold and locked, a tab
+// page that does not show or hide, a listing the viewer does not hold whole.
+//
 // The angle head window as the user sees it: both tab pages and the text
 // viewer holding a listing, shown through the real renderer, with pictures
 // saved and the widgets checked against the window's state.
@@ -73,8 +76,8 @@ TEST_F(AngleHeadDesktop, CalculatorPageShowsTheComputedFieldsGreyAndBold) {
   auto* known = widget<QRadioButton>(f, f.Option2);
   ASSERT_NE(known, nullptr);
   EXPECT_EQ(known->text(), "X,Y,Z,A,B ");
-  EXPECT_FALSE(widget<QWidget>(f, f.Text17)->isVisible());
-  EXPECT_FALSE(widget<QWidget>(f, f.Read)->isVisible());
+  EXPECT_FALSE(required<QWidget>(f, f.Text17).isVisible());
+  EXPECT_FALSE(required<QWidget>(f, f.Read).isVisible());
   expectNothingClipped(f);
   screenshot(f, "Form30");
   // The window's own icon is drawn from its picture.
@@ -85,15 +88,15 @@ TEST_F(AngleHeadDesktop, CalculatorPageShowsTheComputedFieldsGreyAndBold) {
 
 TEST_F(AngleHeadDesktop, ReadMeTabShowsTheReadMeText) {
   Form30& f = open();
-  auto* bar = widget<QWidget>(f, f.TabStrip1)->findChild<QTabBar*>();
+  auto* bar = required<QWidget>(f, f.TabStrip1).findChild<QTabBar*>();
   ASSERT_NE(bar, nullptr);
   ASSERT_EQ(bar->count(), 2);
   EXPECT_EQ(bar->tabText(0), "Angle Head Calc");
   EXPECT_EQ(bar->tabText(1), "ReadMe");
   bar->setCurrentIndex(1);
   QApplication::processEvents();
-  EXPECT_FALSE(widget<QWidget>(f, f.Calc)->isVisible());
-  EXPECT_TRUE(widget<QWidget>(f, f.Read)->isVisible());
+  EXPECT_FALSE(required<QWidget>(f, f.Calc).isVisible());
+  EXPECT_TRUE(required<QWidget>(f, f.Read).isVisible());
   auto* text = widget<QPlainTextEdit>(f, f.Text13);
   ASSERT_NE(text, nullptr);
   EXPECT_FALSE(text->isReadOnly());
@@ -104,8 +107,8 @@ TEST_F(AngleHeadDesktop, ReadMeTabShowsTheReadMeText) {
   screenshot(f, "Form30_ReadMe");
   bar->setCurrentIndex(0);
   QApplication::processEvents();
-  EXPECT_TRUE(widget<QWidget>(f, f.Calc)->isVisible());
-  EXPECT_FALSE(widget<QWidget>(f, f.Read)->isVisible());
+  EXPECT_TRUE(required<QWidget>(f, f.Calc).isVisible());
+  EXPECT_FALSE(required<QWidget>(f, f.Read).isVisible());
 }
 
 // "Linearize Cycle" waits on the modal viewer; the picture is taken and the
@@ -121,8 +124,8 @@ TEST_F(AngleHeadDesktop, ViewerHoldsTheListing) {
   typeInto(f, {{&f.Text1, "1"}, {&f.Text2, "2"}, {&f.Text3, "3"}, {&f.Text4, "0.6"}, {&f.Text5, "0"},
                {&f.Text6, "0.8"}, {&f.Text9, "3.5"}, {&f.Text16, "6.5"}});
   // clang-format on
-  widget<QRadioButton>(f, f.Option8)->click();
-  widget<QRadioButton>(f, f.Option11)->click();
+  required<QRadioButton>(f, f.Option8).click();
+  required<QRadioButton>(f, f.Option11).click();
   QString shown;
   QString caption;
   QTimer::singleShot(0, [&] {

@@ -1,3 +1,6 @@
+// Catches a window model that loses the focus a mouse press gives, in a window
+// that is not the active one too.
+//
 // A mouse press gives the focus where the desktop gives it, and the window
 // model follows, also in a window that is not the active one (whose widgets
 // hear of their focus only once it is): a press on a part of a control (a
@@ -69,9 +72,14 @@ TEST_P(ClickFocus, TheModelFollowsTheFocusThePressGives) {
   folder.put("material.ini", defaultLibraryFile());
   startProgram(app);
   Form& f = c.open(app);
-  f.userFocus(*f.findControl(c.before));
+  Control* before = f.findControl(c.before);
+  Control* target = f.findControl(c.target);
+  ASSERT_NE(before, nullptr) << c.before;
+  ASSERT_NE(target, nullptr) << c.target;
+  f.userFocus(*before);
   // Another window comes to the front: this one is not the active one.
   FormWindow* front = host.windowOf(app.load<Form1>());
+  ASSERT_NE(front, nullptr) << "the main window is not on the desktop";
   front->activateWindow();
   // A window manager may keep the focus where it is.
   if (!QTest::qWaitForWindowActive(front)) GTEST_SKIP() << "the main window could not be made the active one";
@@ -79,7 +87,8 @@ TEST_P(ClickFocus, TheModelFollowsTheFocusThePressGives) {
   ASSERT_NE(w, nullptr);
   ASSERT_NE(QGuiApplication::focusWindow(), w->windowHandle());
 
-  QWidget* part = c.part(w->widgetOf(*f.findControl(c.target)));
+  QWidget* part = c.part(w->widgetOf(*target));
+  ASSERT_NE(part, nullptr) << c.target << " has no widget to press";
   const QPoint at = part->rect().center();
   switch (c.press) {
     case Press::Click: QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, part->mapTo(w, at)); break;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <stdexcept>
 
 #include "core/app.h"
 #include "qt/qt_host.h"
@@ -21,7 +22,8 @@ class Desktop : public ::testing::Test {
   // A programming error in any handler the test ran fails the test.
   void TearDown() override { EXPECT_EQ(app.programError(), ""); }
 
-  // Saves a picture of the shown window as build/screenshots/NAME.png.
+  // Saves a picture of the shown window as NAME.png in $KESTROVA_SCREENSHOTS,
+  // or in screenshots/ below the folder the tests started in.
   void screenshot(const Form& form, const QString& name);
 
   // The widget that shows a control, as the given Qt class.
@@ -29,6 +31,15 @@ class Desktop : public ::testing::Test {
   T* widget(const Form& form, const Control& c) {
     FormWindow* w = host.windowOf(form);
     return w ? dynamic_cast<T*>(w->widgetOf(c)) : nullptr;
+  }
+
+  // The same widget, which must be there: a missing one ends the test with
+  // a failure that names it, not the test program with a crash.
+  template <class T>
+  T& required(const Form& form, const Control& c) {
+    T* w = widget<T>(form, c);
+    if (!w) throw std::runtime_error(form.name() + "." + c.fullName() + " has no widget of the kind the test needs");
+    return *w;
   }
 
   // Every label's text fits inside its label, and every control inside its

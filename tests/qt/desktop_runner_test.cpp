@@ -1,3 +1,6 @@
+// Catches a desktop-mode check that passes where the widgets show other than
+// the window model holds, or fails without saying which.
+//
 // The scenario runner's desktop mode: a check fails where the widgets show
 // something other than the window model holds, and says which.
 #include <QTimer>

@@ -1,3 +1,6 @@
+// Catches a control that has the focus without showing the focus mark, or
+// keeps the mark once the focus moved on.
+//
 // The keyboard focus is always to be seen: the control that has it shows the
 // focus mark, from the opening focus on and after every key or click that
 // moves it, and loses it when the focus moves on. Each case pictures the
@@ -100,6 +103,7 @@ class FocusMark : public Desktop, public ::testing::WithParamInterface<MarkCase>
         QTest::mouseClick(rows, Qt::LeftButton, Qt::NoModifier, rows->tabRect(chosen).center());
       } else {
         auto* bar = widget->findChild<QTabBar*>();
+        ASSERT_NE(bar, nullptr) << c.fullName() << " has no tab bar";
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(chosen).center());
       }
     } else {

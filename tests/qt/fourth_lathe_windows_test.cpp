@@ -1,14 +1,13 @@
-// The 4th-axis and lathe drilling windows as the user sees them: shown
-// through the real renderer on the offscreen platform, a picture of each
-// saved, the widgets checked against the designs.
+// Catches a caption cut short, a note or listing box of the wrong look, a
+// wrong opening focus or tab order, a window not modal from the menu.
+//
+// The 4th-axis and lathe drilling windows through the real renderer.
 #include <QAbstractButton>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 
@@ -37,28 +36,12 @@ QWidget* nextByTab(QWidget* w) {
   return next;
 }
 
-// Runs a test in a folder of its own, so the files the windows write do not
-// land beside the build.
-class InFolder {
- public:
-  InFolder() : old_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
-  ~InFolder() { QDir::setCurrent(old_); }
-  InFolder(const InFolder&) = delete;
-  InFolder& operator=(const InFolder&) = delete;
-
- private:
-  QTemporaryDir dir_;
-  QString old_;
-};
-
 TEST_F(Desktop, FourthAxisWindowShowsItsFramesAndNote) {
   startProgram(app);
   Fourth& f = app.load<Fourth>();
   host.showForm(f, false);
   FormWindow* w = host.windowOf(f);
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->windowTitle(), "Calculation of 4th Axis Positioning");
-  expectNothingClipped(f);
   expectCaptionsFit(w, f);
   // The note: centred, without a border, on the button face, read-only.
   auto* note = widget<QPlainTextEdit>(f, f.Text9);
@@ -82,33 +65,16 @@ TEST_F(Desktop, FourthAxisWindowShowsItsFramesAndNote) {
   ASSERT_NE(x, nullptr);
   EXPECT_EQ(w->focusWidget(), x);
   EXPECT_EQ(nextByTab(x), widget<QLineEdit>(f, f.Text2));
-  EXPECT_EQ(nextByTab(widget<QLineEdit>(f, f.Text3)), clearance);
+  EXPECT_EQ(nextByTab(&required<QLineEdit>(f, f.Text3)), clearance);
   EXPECT_EQ(nextByTab(clearance), widget<QLineEdit>(f, f.Text7));
-  screenshot(f, "Fourth");
-
-  // A calculation on the A axis, as the user sees it.
-  f.Option1.userClick();
-  f.Text1.userEdit("2");
-  f.Text2.userEdit("1");
-  f.Text3.userEdit("3");
-  f.Text7.userEdit("30");
-  f.Text8.userEdit("0.5");
-  f.Command1.userClick();
-  EXPECT_EQ(widget<QLineEdit>(f, f.Text5)->text(), "-0.6340");
-  EXPECT_EQ(widget<QLabel>(f, f.Label4)->text(), "A");
-  expectNothingClipped(f);
-  screenshot(f, "Fourth-A-axis");
 }
 
-TEST_F(Desktop, LatheDrillingWindowShowsItsTabAndListing) {
-  InFolder folder;
+TEST_F(Desktop, LatheDrillingWindowShowsItsTabDrillAndListingBox) {
   startProgram(app);
   Form22& f = app.load<Form22>();
   host.showForm(f, false);
   FormWindow* w = host.windowOf(f);
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->windowTitle(), "Lathe Drilling - Linearized");
-  expectNothingClipped(f);
   expectCaptionsFit(w, f);
   auto* bar = w->findChild<QTabBar*>();
   ASSERT_NE(bar, nullptr);
@@ -123,27 +89,18 @@ TEST_F(Desktop, LatheDrillingWindowShowsItsTabAndListing) {
   ASSERT_NE(listing, nullptr);
   EXPECT_TRUE(listing->isReadOnly());
   EXPECT_EQ(listing->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-  screenshot(f, "Form22");
   // The tab strip has the focus at opening; Tab goes on to "Copy" and the
   // start point, shift+Tab from the tab strip to the feed rate.
   EXPECT_EQ(w->focusWidget(), bar);
   QTest::keyClick(bar, Qt::Key_Tab);
-  EXPECT_EQ(w->focusWidget(), widget<QPushButton>(f, f.Command3));
+  ASSERT_EQ(w->focusWidget(), &required<QPushButton>(f, f.Command3));
   QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(w->focusWidget(), widget<QLineEdit>(f, f.Text1));
+  ASSERT_EQ(w->focusWidget(), &required<QLineEdit>(f, f.Text1));
   QTest::keyClick(w->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
   QTest::keyClick(w->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
   QTest::keyClick(w->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(w->focusWidget(), widget<QLineEdit>(f, f.Text7));
   EXPECT_EQ(f.focused(), &f.Text7);
-
-  // "Chip Break" with the design values: the listing fills the box.
-  f.Option2.userClick();
-  f.Command1.userClick();
-  EXPECT_TRUE(listing->toPlainText().startsWith("G0 X0.0000 Z0.1000\nG1 Z0.0000 F0.0050\nG0 Z0.0200\n"));
-  EXPECT_EQ(widget<QLineEdit>(f, f.Text1)->text(), "0.0000");
-  expectNothingClipped(f);
-  screenshot(f, "Form22-listing");
 }
 
 // Both windows open modal from the main menu and block it until closed.

@@ -1,3 +1,6 @@
+// Catches a small icon that is the large drawing shrunk, and installed icons
+// that are not the window icon's own pictures.
+//
 // The program's icon is drawn for each size it is shown at: the small sizes
 // from a simplified drawing that reads there, not the large one shrunk; the
 // installed pictures are the window icon's own.

@@ -1,3 +1,6 @@
+// Catches a locked text the user can change, or in which the caret cannot be
+// placed or a selection made.
+//
 // Locked multi-line texts (the reference charts, the lathe listing, the
 // 4th-axis note, the text viewer) keep their text, yet the user places the
 // caret in them and selects with the mouse and the keyboard.

@@ -1,3 +1,6 @@
+// Catches a widget that shows other than the window model after any action of
+// a random run, and a crash or a program error on the way.
+//
 // Random input through the program's real windows: menu items, clicks,
 // typing, keys, list items, scroll bars, tabs and closing, as the scenario
 // runner's desktop mode gives them, and raw mouse clicks and double-clicks
@@ -265,11 +268,12 @@ class RandomInput {
   std::string menu(Form& f) {
     std::vector<MenuItem*> items;
     for (auto& m : f.menus()) {
+      MenuItem* item = m.get();
       bool leaf = true, usable = true;
-      for (auto& other : f.menus()) leaf = leaf && other->parent != m.get();
-      for (MenuItem* p = m.get(); p; p = p->parent) usable = usable && p->enabled && p->visible;
+      for (auto& other : f.menus()) leaf = leaf && other->parent != item;
+      for (MenuItem* p = item; p; p = p->parent) usable = usable && p->enabled && p->visible;
       // The program's end is left to one menu choice in fifty.
-      if (leaf && usable && (m->name != "EXITOut" || chance(2))) items.push_back(m.get());
+      if (leaf && usable && (item->name != "EXITOut" || chance(2))) items.push_back(item);
     }
     if (items.empty()) return {};
     MenuItem& m = *pick(items);

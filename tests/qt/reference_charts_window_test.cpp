@@ -1,3 +1,7 @@
+// Catches a tab cut off or reaching into its page, a page that does not show,
+// a chart that wraps or is not grey, borderless and read-only, a tap-drill
+// column that stands off its heading.
+//
 // The reference charts window as the user sees it: each tab shown through the
 // real renderer and a picture of it saved; the charts are grey, borderless,
 // read-only, every chart line stands on one line of its box, and the
@@ -89,7 +93,7 @@ TEST_F(ChartsWindow, EachTabShowsItsChartsInFull) {
     const auto& shown = pages[static_cast<std::size_t>(tab - 1)];
     for (Frame* fr : all) {
       const bool wanted = std::find(shown.begin(), shown.end(), fr) != shown.end();
-      EXPECT_EQ(widget<QWidget>(f, *fr)->isVisible(), wanted) << "tab " << tab << ": " << fr->name();
+      EXPECT_EQ(required<QWidget>(f, *fr).isVisible(), wanted) << "tab " << tab << ": " << fr->name();
     }
     expectNothingClipped(f);
     screenshot(f, QString("Form23-tab%1").arg(tab));
@@ -123,6 +127,7 @@ TEST_F(ChartsWindow, ChartsAreGreyBorderlessAndReadOnly) {
   // Typing into a chart changes nothing; the platform's copy key copies a
   // selection of it.
   auto* g = widget<QPlainTextEdit>(f, f.Text4);
+  ASSERT_NE(g, nullptr);
   g->setFocus();
   QTest::keyClicks(g, "abc");
   QTest::keyClick(g, Qt::Key_Delete);
@@ -142,14 +147,14 @@ TEST_F(ChartsWindow, TapDrillColumnsStandUnderTheirHeadings) {
   QApplication::processEvents();
   auto* e = widget<QPlainTextEdit>(f, f.Text3);
   ASSERT_NE(e, nullptr);
-  QWidget* page = widget<QWidget>(f, f.Frame12);
+  QWidget* page = &required<QWidget>(f, f.Frame12);
   // The first line, "1", "64", "#53", ".0595" two tabs apart.
   const std::vector<std::pair<int, Label*>> columns = {{0, &f.Label1}, {3, &f.Label2}, {7, &f.Label3}, {12, &f.Label4}};
   for (auto [position, label] : columns) {
     QTextCursor cur(e->document());
     cur.setPosition(position);
     const int x = e->viewport()->mapTo(page, e->cursorRect(cur).topLeft()).x();
-    const QRect heading = widget<QLabel>(f, *label)->geometry();
+    const QRect heading = required<QLabel>(f, *label).geometry();
     EXPECT_GE(x, heading.left()) << label->caption();
     EXPECT_LE(x, heading.right()) << label->caption();
   }

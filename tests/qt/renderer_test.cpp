@@ -1,3 +1,6 @@
+// Catches a widget that does not follow its control, a user action that
+// reaches the model twice or not at all, a model change that echoes back.
+//
 // The generic renderer: the window's model drives the widgets, the user's
 // actions on the widgets reach the model once, and nothing echoes back.
 #include <QCheckBox>
@@ -89,7 +92,7 @@ TEST_F(Renderer, AControlDisabledInADisabledFrameStaysDisabledWhenTheFrameIsEnab
   EXPECT_FALSE(one->isEnabled());
   app.userAction([&] { p.Frame1.setEnabled(true); });
   EXPECT_FALSE(one->isEnabled());
-  EXPECT_TRUE(widget<QRadioButton>(p, p.Option2)->isEnabled());
+  EXPECT_TRUE(required<QRadioButton>(p, p.Option2).isEnabled());
 }
 
 TEST_F(Renderer, ScrollBarAndListReachTheModelOnce) {
@@ -190,6 +193,7 @@ TEST_F(Renderer, TheDesktopFocusFollowsTheWindows) {
   ASSERT_NE(w, nullptr);
   auto* one = widget<QRadioButton>(p, p.Option1);
   auto* two = widget<QRadioButton>(p, p.Option2);
+  ASSERT_TRUE(one && two);
   EXPECT_EQ(p.focused(), &p.Option1) << "the first in tab order at opening";
   EXPECT_EQ(w->focusWidget(), one);
   QTest::keyClick(one, Qt::Key_Tab);
@@ -200,11 +204,12 @@ TEST_F(Renderer, TheDesktopFocusFollowsTheWindows) {
   EXPECT_EQ(w->focusWidget(), one);
   QTest::keyClick(one, Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(p.focused(), &p.TabStrip1) << "back past the first to the last";
-  auto* bar = w->widgetOf(p.TabStrip1)->findChild<QTabBar*>();
+  auto* bar = required<QWidget>(p, p.TabStrip1).findChild<QTabBar*>();
   EXPECT_EQ(w->focusWidget(), bar) << "the tab strip takes the focus";
   EXPECT_EQ(p.clicks1 + p.clicks2 + p.pressed1, 0) << "Tab runs no handler";
 
   auto* field = widget<QLineEdit>(p, p.Text1);
+  ASSERT_NE(field, nullptr);
   QTest::mouseClick(field, Qt::LeftButton);
   EXPECT_EQ(p.focused(), &p.Text1);
   app.userAction([&] { p.Text1.setEnabled(false); });
@@ -230,11 +235,12 @@ TEST_F(Renderer, TabStripShowsTheFramesItsHandlerChooses) {
   Probe& p = show();
   FormWindow* w = host.windowOf(p);
   ASSERT_NE(w, nullptr);
-  auto* bar = w->widgetOf(p.TabStrip1)->findChild<QTabBar*>();
+  auto* bar = required<QWidget>(p, p.TabStrip1).findChild<QTabBar*>();
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->count(), 2);
   auto* page1 = widget<QGroupBox>(p, p.Frame2);
   auto* page2 = widget<QGroupBox>(p, p.Frame3);
+  ASSERT_TRUE(page1 && page2);
   EXPECT_TRUE(page1->isVisible());
   EXPECT_FALSE(page2->isVisible());
   bar->setCurrentIndex(1);
@@ -328,6 +334,7 @@ TEST_F(FieldWidgets, AnEditInTheWidgetShowsTheFieldsOwnText) {
   EXPECT_EQ(f.Text1.text(), "123");
   EXPECT_EQ(field->text(), "123");
   auto* edit = widget<QPlainTextEdit>(f, f.Text2);
+  ASSERT_NE(edit, nullptr);
   edit->insertPlainText(QString::fromUtf8("\u0142\u00B0"));
   EXPECT_EQ(f.Text2.text(), "?\xB0");
   EXPECT_EQ(edit->toPlainText(), QString::fromUtf8("?\u00B0"));

@@ -1,3 +1,6 @@
+// Catches a clipboard text changed on its way, a message box with an icon or
+// another title, a print without a printer that shows something.
+//
 // The Qt desktop's services: the clipboard gets the text as typed, the plain
 // message box has no icon and the program's title, printing without a
 // printer does nothing visible.

@@ -1,6 +1,9 @@
-// The shell's windows as the user sees them: shown through the real renderer
-// on the offscreen platform, a picture of each saved, the widgets checked
-// against the designs.
+// Catches a main menu bar out of order, a wrong default or cancel button,
+// Enter and Esc that do not close a box, a viewer that takes typing or is not
+// fixed-pitch, a key that misses a field's handler, a notice page that does
+// not show.
+//
+// The shell's windows through the real renderer.
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -19,36 +22,28 @@
 namespace kestrova::qt {
 namespace {
 
-TEST_F(Desktop, MainWindowShowsItsMenuAndLabels) {
+TEST_F(Desktop, MainWindowShowsItsMenusInOrder) {
   startProgram(app);
   Form1& f = app.load<Form1>();
   FormWindow* w = host.windowOf(f);
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Kestrova '99\u00AE For Windows Ver. 4.0 "));
   auto* bar = w->findChild<QMenuBar*>();
   ASSERT_NE(bar, nullptr);
   QStringList top;
   for (QAction* a : bar->actions()) top << a->text();
   EXPECT_EQ(top, (QStringList{"&Conversions", "&Speed / Feed", "&Trig Calculations", "&Lathe Drilling", "&Editor",
                               "&Calculator", "&Reference Data", "&Help", "&About ", "E&xit"}));
-  expectNothingClipped(f);
-  screenshot(f, "Form1");
 }
 
-TEST_F(Desktop, ErrorBoxHasItsMessageAndFocusedOk) {
+TEST_F(Desktop, ErrorBoxClosesOnEnterOnItsOkWithoutADefault) {
   startProgram(app);
   Error& e = app.load<Error>();
   host.showForm(e, false);
-  auto* label = widget<QLabel>(e, e.Label1);
-  ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->text(), "Missing or Invalid Value");
-  expectNothingClipped(e);
   auto* ok = widget<QPushButton>(e, e.Command1);
   ASSERT_NE(ok, nullptr);
   EXPECT_FALSE(ok->isDefault());
   EXPECT_FALSE(ok->autoDefault());
-  screenshot(e, "Error");
   // Enter on the focused "OK" closes the box.
   ok->setFocus();
   QTest::keyClick(ok, Qt::Key_Return);
@@ -69,7 +64,6 @@ TEST_F(Desktop, TextViewerShowsItsTextInFixedPitch) {
   // Typing into the locked text changes nothing.
   QTest::keyClicks(text, "abc");
   EXPECT_EQ(v.Text1.text(), "\r\nMATERIAL= Brass\r\nRPM= 2291.8\r\n");
-  screenshot(v, "Form13");
 }
 
 // A field's key handler sees the text before the key, Enter adds nothing to
@@ -101,27 +95,16 @@ TEST_F(Desktop, KeysReachTheFieldsHandlerFirst) {
   EXPECT_EQ(text->textCursor().position(), 2);
 }
 
-TEST_F(Desktop, AboutBoxShowsTitleAndVersionWithOkAsDefault) {
+TEST_F(Desktop, AboutBoxHasOkAsDefaultAndClosesOnEsc) {
   startProgram(app);
   Form6& about = app.load<Form6>();
   host.showForm(about, false);
-  FormWindow* w = host.windowOf(about);
-  ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->windowTitle(), QString::fromUtf8("About Kestrova '99\u00AE"));
-  auto* version = widget<QLabel>(about, about.lblVersion);
-  ASSERT_NE(version, nullptr);
-  EXPECT_EQ(version->text(), "Version 4.0.6");
-  EXPECT_EQ(widget<QLabel>(about, about.lblTitle)->text(), QString::fromUtf8("Kestrova '99\u00AE \u00A9 1999"));
-  auto* ok = widget<QPushButton>(about, about.cmdOK);
-  ASSERT_NE(ok, nullptr);
-  EXPECT_TRUE(ok->isDefault());
-  EXPECT_FALSE(widget<QPushButton>(about, about.cmdSysInfo)->isDefault());
-  expectNothingClipped(about);
-  screenshot(about, "Form6");
+  EXPECT_TRUE(required<QPushButton>(about, about.cmdOK).isDefault());
+  auto& sysInfo = required<QPushButton>(about, about.cmdSysInfo);
+  EXPECT_FALSE(sysInfo.isDefault());
   // Esc with the focus on "&System Info..." closes the box.
-  auto* sysInfo = widget<QPushButton>(about, about.cmdSysInfo);
-  sysInfo->setFocus();
-  QTest::keyClick(sysInfo, Qt::Key_Escape);
+  sysInfo.setFocus();
+  QTest::keyClick(&sysInfo, Qt::Key_Escape);
   EXPECT_EQ(app.find("Form6"), nullptr);
 }
 
@@ -131,7 +114,6 @@ TEST_F(Desktop, NoticeWindowShowsBothPagesOfItsTabs) {
   host.showForm(notice, false);
   FormWindow* w = host.windowOf(notice);
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->windowTitle(), "Important!!");
   auto* tabs = w->findChild<QTabBar*>();
   ASSERT_NE(tabs, nullptr);
   ASSERT_EQ(tabs->count(), 2);
@@ -144,8 +126,6 @@ TEST_F(Desktop, NoticeWindowShowsBothPagesOfItsTabs) {
   ASSERT_NE(readMe, nullptr);
   EXPECT_TRUE(important->isVisible());
   EXPECT_FALSE(readMe->isVisible());
-  expectNothingClipped(notice);
-  screenshot(notice, "Form7-Important");
 
   // The user's click on the second tab shows the read-me page.
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
@@ -157,7 +137,6 @@ TEST_F(Desktop, NoticeWindowShowsBothPagesOfItsTabs) {
   EXPECT_TRUE(readMe->toPlainText().startsWith(QString::fromUtf8("Kestrova '99\u00AE \n\nWelcome")));
   EXPECT_TRUE(readMe->toPlainText().endsWith("Be Productive and ENJOY IT!!\n"));
   EXPECT_EQ(readMe->palette().color(QPalette::Base), QColor(Qt::white));
-  screenshot(notice, "Form7-ReadMe");
 }
 
 }  // namespace

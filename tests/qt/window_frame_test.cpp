@@ -1,3 +1,6 @@
+// Catches a window that stands off its Left and Top, one that jumps when
+// brought to the front, a move the window model does not follow.
+//
 // Where the windows really stand: a window's Left and Top are its outer
 // corner, frame included, on the offscreen platform and under a window
 // manager alike; a window already open is brought to the front where it is,

@@ -1,12 +1,12 @@
+// Catches real Qt windows that act or show other than the window model, given the input a person gives them.
 // The desktop driver: the program's real Qt windows. Each action is the input
 // a person gives the widgets that show the controls (clicks at their centre,
 // key presses, the menu bar, the window's close box); each check reads what
 // the widgets show and holds it against the window model.
-#include <qpa/qwindowsysteminterface.h>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -287,10 +287,15 @@ class DesktopDriver : public Driver {
     closeMenus();
     QPointer<QWidget> w = widget(c);
     if (!w) return;
+    // A click that closes the window takes the control with it: after the
+    // click only its window, found by name, is asked whether it still stands.
+    const bool field = c.kind() == Kind::TextBox;
+    const Form* window = &c.form();
+    const std::string name = window->name();
     clickCentre(mouseTarget(w));
     // The click put the caret where it landed; the user puts it back at the
     // end, where every action leaves it.
-    if (c.kind() == Kind::TextBox && w && c.form().isOpen()) caretToEnd(w);
+    if (field && w && app_.running() && app_.find(name) == window) caretToEnd(w);
   }
 
   void select(ListBox& list, int index) override {
@@ -333,8 +338,10 @@ class DesktopDriver : public Driver {
     if (CommandButton* ok = form.okBoxButton()) return click(*ok);
     FormWindow* w = host_.windowOf(form);
     if (!w || !w->windowHandle()) return differ("window " + form.name() + " is not on the desktop");
-    // What the window manager sends when the user clicks the close box.
-    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(w->windowHandle());
+    // What the window manager sends when the user clicks the close box: a
+    // close event to the window, handled at once.
+    QCloseEvent event;
+    QCoreApplication::sendEvent(w->windowHandle(), &event);
   }
 
   Text clipboard() override { return fromQString(QGuiApplication::clipboard()->text()); }

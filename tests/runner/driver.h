@@ -1,3 +1,4 @@
+// Catches a desktop that shows other than the window model: each reading the checks hold against the model.
 // What the scenario runner drives: the window model alone (headless), or the
 // program's real Qt windows, read back and held against the model (desktop).
 // The runner reads the lines, does the set-up, checks the files, boxes,

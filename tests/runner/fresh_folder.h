@@ -1,3 +1,4 @@
+// Catches a test that leans on files another one left behind: each runs in a fresh, empty current folder.
 // A fresh, empty current folder for a test: made and entered on
 // construction, left and removed (read-only files included) on destruction.
 // A test fixture derives from it to work in a folder of its own.

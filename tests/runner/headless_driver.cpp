@@ -1,3 +1,4 @@
+// Catches a window model that does other than a user's actions on it say, with no desktop in the way.
 // The headless driver: each action is the core's own user action on the
 // window model, and every check reads the model.
 #include "runner/driver.h"

@@ -1,3 +1,4 @@
+// Catches a box the scenario does not see, or one left open so that the handler that showed it waits for ever.
 #include "runner/headless_host.h"
 
 #include "core/app.h"

@@ -1,3 +1,4 @@
+// Catches a window that needs a real screen to be tested, and a box or modal wait the scenario cannot see.
 // A desktop with no screen: what the scenario runner drives the windows on.
 // It records the boxes shown, the clipboard, the print jobs and the programs
 // started, and hands modal waits back to the runner.

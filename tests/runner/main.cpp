@@ -1,3 +1,4 @@
+// Catches a failing scenario gone unreported: each failure printed with its file and line, and a non-zero exit.
 // kestrova-scenarios [--desktop] PATH...: runs every scenario file (.scn)
 // under the given files or folders, each with a fresh program in a fresh,
 // empty current folder; prints a line per failing scenario and the totals.

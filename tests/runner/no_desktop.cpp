@@ -1,3 +1,4 @@
+// Catches a runner built without Qt taking --desktop for headless: it says there is no desktop and stops.
 // The runner built without Qt has no desktop to drive.
 #include "runner/driver.h"
 

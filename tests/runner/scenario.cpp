@@ -1,14 +1,17 @@
+// Catches a scenario passing that must fail: a check misread, a number read by the locale, a step no user could do.
 #include "runner/scenario.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
-#include <set>
 #include <sstream>
+#include <string_view>
 
 #include "core/app.h"
 #include "core/files.h"
@@ -24,8 +27,24 @@ std::string colorText(Color c) {
 
 namespace {
 
-const std::set<std::string> kBlockCommands = {"file", "expect-file", "expect-clipboard", "expect-printed",
-                                              "expect-text"};
+// Every number of a scenario is read here, as the file writes it, whatever
+// the locale: the whole word one number, in the base.
+template <class T>
+std::optional<T> wholeNumber(std::string_view s, int base = 10) {
+  T v{};
+  const char* end = s.data() + s.size();
+  const auto [at, error] = std::from_chars(s.data(), end, v, base);
+  if (s.empty() || error != std::errc() || at != end) return std::nullopt;
+  return v;
+}
+
+std::optional<double> decimalNumber(std::string_view s) {
+  double v = 0;
+  const char* end = s.data() + s.size();
+  const auto [at, error] = std::from_chars(s.data(), end, v);
+  if (s.empty() || error != std::errc() || at != end || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
 
 // Splits a line into words: bare words, or quoted texts with C-style escapes.
 bool splitWords(const std::string& s, Line& line, std::string& error) {
@@ -58,12 +77,12 @@ bool splitWords(const std::string& s, Line& line, std::string& error) {
           case 'r': w += '\r'; break;
           case 'n': w += '\n'; break;
           case 'x': {
-            if (i + 2 > s.size() || !isxdigit(static_cast<unsigned char>(s[i])) ||
-                !isxdigit(static_cast<unsigned char>(s[i + 1]))) {
+            const auto byte = i + 2 <= s.size() ? wholeNumber<unsigned char>(s.substr(i, 2), 16) : std::nullopt;
+            if (!byte) {
               error = "\\x takes two hex digits";
               return false;
             }
-            w += static_cast<char>(std::stoi(s.substr(i, 2), nullptr, 16));
+            w += static_cast<char>(*byte);
             i += 2;
             break;
           }
@@ -129,6 +148,68 @@ constexpr double kHalfPixel = 7.5;
 struct Stop {
   std::string message;  // empty: the scenario ran to its end
 };
+class Runner;
+
+// When a command runs: set-up and checks at once; an action only while the
+// program runs, and the desktop settles after it.
+enum class Step { SetUp, Action, Check };
+
+// One command of the format: its name, its arguments as the format writes
+// them (a word in brackets may be left out; "+block" takes the lines up to
+// `end`), and the member that carries it out.
+struct Command {
+  std::string_view name;
+  std::string_view shape;
+  Step step;
+  void (Runner::*run)(const Line&);
+};
+
+// How many arguments the shape asks for at least.
+std::size_t wordsNeeded(std::string_view shape) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < shape.size();) {
+    const std::size_t end = std::min(shape.find(' ', i), shape.size());
+    const std::string_view word = shape.substr(i, end - i);
+    if (!word.empty() && !(word.starts_with('[') && word.ends_with(']')) && word != "+block") ++n;
+    i = end + 1;
+  }
+  return n;
+}
+
+bool takesBlock(std::string_view shape) { return shape.ends_with("+block"); }
+
+// What `expect W.P ...` reads of the window itself, by the property's name.
+struct WindowProperty {
+  std::string_view name;
+  void (Runner::*check)(Form&);
+};
+
+// What `expect W.C.P ...` reads of a control: the reading the desktop gives,
+// and the model's text (of item K, for `item`).
+struct ControlProperty {
+  std::string_view name;
+  Reading reading;
+  Text (*model)(const Control&, int);
+  bool listOnly;
+};
+
+// What `expect W.ITEM.P ...` reads of a menu item.
+struct MenuProperty {
+  std::string_view name;
+  Reading reading;
+  bool MenuItem::*model;
+};
+
+template <class Table>
+auto rowNamed(const Table& table, std::string_view name) -> decltype(&*std::begin(table)) {
+  for (const auto& row : table) {
+    if (row.name == name) return &row;
+  }
+  return nullptr;
+}
+
+Text flag(bool b) { return b ? "1" : "0"; }
+const ListBox& asList(const Control& c) { return static_cast<const ListBox&>(c); }
 
 class Runner {
  public:
@@ -160,7 +241,14 @@ class Runner {
     return "";
   }
 
+  static const Command* command(std::string_view name);
+
  private:
+  static const Command kCommands[];
+  static const WindowProperty kWindowProperties[];
+  static const ControlProperty kControlProperties[];
+  static const MenuProperty kMenuProperties[];
+
   // Reads and carries out lines while `more` holds.
   template <class F>
   void runWhile(F more) {
@@ -177,6 +265,18 @@ class Runner {
     }
   }
 
+  void execute(const Line& l) {
+    const std::string& name = l.words[0];
+    const Command* cmd = command(name);
+    if (!cmd) failLine((name.starts_with("expect") ? "unknown check " : "unknown command ") + name);
+    arg(wordsNeeded(cmd->shape));  // fails when one is missing
+    if (cmd->step != Step::Action) return (this->*cmd->run)(l);
+    if (!app_.running()) failLine("the program has ended");
+    stand_.beginAction();
+    (this->*cmd->run)(l);
+    endAction();
+  }
+
   [[noreturn]] void failLine(const std::string& what) {
     throw Stop{"line " + std::to_string(current_->number) + ": " + what};
   }
@@ -186,26 +286,18 @@ class Runner {
     return current_->words[i];
   }
   bool quoted(std::size_t i) { return i < current_->quoted.size() && current_->quoted[i]; }
+  // The optional word after the arguments: `noeol`, `off`.
+  bool flagged(std::size_t i, std::string_view word) { return i < current_->words.size() && arg(i) == word; }
 
   int number(std::size_t i) {
-    const std::string& s = arg(i);
-    try {
-      std::size_t used = 0;
-      int v = std::stoi(s, &used);
-      if (used == s.size()) return v;
-    } catch (const std::exception&) {
-    }
-    failLine("not a whole number: " + s);
+    if (auto v = wholeNumber<int>(arg(i))) return *v;
+    failLine("not a whole number: " + arg(i));
   }
 
-  // A number of twips, such as 2752.5.
+  // A number of twips, such as 2752.5; a printer font size, such as 10.
   double real(std::size_t i) {
-    const std::string& s = arg(i);
-    try {
-      return strict(s).value();
-    } catch (const StepFailure&) {
-    }
-    failLine("not a number: " + s);
+    if (auto v = decimalNumber(arg(i))) return *v;
+    failLine("not a number: " + arg(i));
   }
 
   // A key as `key` and `press` name it: enter, esc, backspace, space, tab,
@@ -224,7 +316,7 @@ class Runner {
     // clang-format on
     const std::string& k = arg(i);
     if (auto it = kNamed.find(k); it != kNamed.end()) return it->second;
-    if (k.size() == 5 && k.rfind("alt+", 0) == 0 && static_cast<unsigned char>(k[4]) > ' ') {
+    if (k.size() == 5 && k.starts_with("alt+") && static_cast<unsigned char>(k[4]) > ' ') {
       return Keystroke{static_cast<unsigned char>(k[4]), false, false, true};
     }
     return Keystroke{number(i)};
@@ -233,10 +325,9 @@ class Runner {
   // Permission bits written in octal: 0600.
   unsigned octal(std::size_t i) {
     const std::string& s = arg(i);
-    if (s.empty() || s.size() > 4 || s.find_first_not_of("01234567") != std::string::npos) {
-      failLine("not octal permission bits: " + s);
-    }
-    return static_cast<unsigned>(std::stoul(s, nullptr, 8));
+    const auto bits = s.size() <= 4 ? wholeNumber<unsigned>(s, 8) : std::nullopt;
+    if (!bits) failLine("not octal permission bits: " + s);
+    return *bits;
   }
 
   static std::vector<std::string> split(const std::string& target) {
@@ -257,6 +348,13 @@ class Runner {
     return parts;
   }
 
+  // W.C of a check or an action: exactly a window and a control.
+  std::vector<std::string> windowAndControl(const std::string& target) {
+    auto parts = split(target);
+    if (parts.size() != 2) failLine("expected WINDOW.CONTROL: " + target);
+    return parts;
+  }
+
   Form& openForm(const std::string& name) {
     if (!app_.running()) failLine("the program has ended");
     Form* f = app_.find(name);
@@ -271,15 +369,12 @@ class Runner {
     return f;
   }
 
-  Control* findControl(Form& f, const std::string& wanted) {
-    std::string name = wanted;
-    int index = -1;
-    std::size_t open = wanted.find('(');
-    if (open != std::string::npos && wanted.back() == ')') {
-      name = wanted.substr(0, open);
-      index = std::stoi(wanted.substr(open + 1, wanted.size() - open - 2));
-    }
-    return f.findControl(name, index);
+  // A control by its name, or by its name and index: `Option1(3)`.
+  static Control* findControl(Form& f, const std::string& wanted) {
+    const std::size_t open = wanted.find('(');
+    if (open == std::string::npos || wanted.back() != ')') return f.findControl(wanted, -1);
+    const auto index = wholeNumber<int>(std::string_view(wanted).substr(open + 1, wanted.size() - open - 2));
+    return index ? f.findControl(wanted.substr(0, open), *index) : nullptr;
   }
 
   Control& control(Form& f, const std::string& wanted) {
@@ -290,8 +385,7 @@ class Runner {
 
   // The control of an action: open, not blocked, shown and enabled.
   Control& actionControl(const std::string& target) {
-    auto parts = split(target);
-    if (parts.size() != 2) failLine("expected WINDOW.CONTROL: " + target);
+    auto parts = windowAndControl(target);
     Form& f = usableForm(parts[0]);
     Control& c = control(f, parts[1]);
     if (!c.effectivelyVisible()) failLine(target + " is hidden");
@@ -333,10 +427,6 @@ class Runner {
     }
     checkText(what, expected, model);
   }
-  void checkShown(const std::string& what, const std::string& expected, bool model,
-                  const std::optional<Text>& desktop) {
-    checkShown(what, expected, std::string(model ? "1" : "0"), desktop);
-  }
 
   std::string readFile(const std::string& name, bool& exists) {
     // A pipe or a folder under the name is no file to read (and would wait).
@@ -349,69 +439,49 @@ class Runner {
     return s.str();
   }
 
-  void execute(const Line& l);
-  void action(const Line& l);
-  void expect(const Line& l);
+  void expectPrintJob() {
+    if (!stand_.haveJob) failLine("expected a print job, nothing was printed");
+  }
 
-  const std::vector<Line>& lines_;
-  Driver& driver_;
-  App& app_;
-  StandIns& stand_;
-  std::size_t next_ = 0;
-  const Line* current_ = nullptr;
-  std::optional<Stop> stopped_;
-};
-
-void Runner::execute(const Line& l) {
-  const std::string& cmd = l.words[0];
+  // The commands, one member each (the table below names them).
   // Set-up.
-  if (cmd == "file") {
-    const bool noeol = l.words.size() > 2 && l.words[2] == "noeol";
+  void file(const Line& l) {
     std::ofstream out(arg(1), std::ios::binary | std::ios::trunc);
-    out << joined(l.block, true, !noeol);
+    out << joined(l.block, true, !flagged(2, "noeol"));
     if (!out) failLine("cannot write " + arg(1));
-  } else if (cmd == "delete") {
-    std::remove(arg(1).c_str());
-  } else if (cmd == "readonly") {
+  }
+  void remove(const Line&) { std::remove(arg(1).c_str()); }
+  void readonly(const Line&) {
     if (::chmod(arg(1).c_str(), 0444) != 0) failLine("cannot make " + arg(1) + " read-only");
-  } else if (cmd == "folder") {
+  }
+  void folder(const Line&) {
     if (::mkdir(arg(1).c_str(), 0755) != 0) failLine("cannot make the folder " + arg(1));
-  } else if (cmd == "link") {
+  }
+  void link(const Line&) {
     std::remove(arg(1).c_str());
     if (::symlink(arg(2).c_str(), arg(1).c_str()) != 0) failLine("cannot make the link " + arg(1));
-  } else if (cmd == "fifo") {
+  }
+  void fifo(const Line&) {
     std::remove(arg(1).c_str());
     if (::mkfifo(arg(1).c_str(), 0644) != 0) failLine("cannot make the pipe " + arg(1));
-  } else if (cmd == "mode") {
+  }
+  void mode(const Line&) {
     if (::chmod(arg(1).c_str(), octal(2)) != 0) failLine("cannot set the mode of " + arg(1));
-  } else if (cmd == "disk-full") {
-    limitDisk(arg(1) == "off" ? std::nullopt : std::optional<std::uintmax_t>(number(1)));
-  } else if (cmd == "close-fails") {
-    failSaving(!(l.words.size() > 1 && arg(1) == "off"));
-  } else if (cmd == "lock") {
-    if (l.words.size() > 2 && arg(2) == "off") {
+  }
+  void diskFull(const Line&) { limitDisk(arg(1) == "off" ? std::nullopt : std::optional<std::uintmax_t>(number(1))); }
+  void closeFails(const Line&) { failSaving(!flagged(1, "off")); }
+  void lock(const Line&) {
+    if (flagged(2, "off")) {
       stand_.letGo(arg(1));
     } else if (!stand_.holdLock(arg(1))) {
       failLine("cannot lock " + arg(1));
     }
-  } else if (cmd == "program") {
-    stand_.programs.insert(arg(1));
-  } else if (cmd == "registry") {
-    stand_.registry[{arg(1), arg(2)}] = arg(3);
-  } else if (cmd.rfind("expect", 0) == 0) {
-    expect(l);
-  } else {
-    // Actions.
-    if (!app_.running()) failLine("the program has ended");
-    stand_.beginAction();
-    action(l);
-    endAction();
   }
-}
+  void program(const Line&) { stand_.programs.insert(arg(1)); }
+  void registry(const Line&) { stand_.registry[{arg(1), arg(2)}] = arg(3); }
 
-void Runner::action(const Line& l) {
-  const std::string& cmd = l.words[0];
-  if (cmd == "menu") {
+  // Actions.
+  void menu(const Line&) {
     auto parts = split(arg(1));
     Form& f = usableForm(parts.size() == 2 ? parts[0] : "Form1");
     const std::string& item = parts.back();
@@ -421,22 +491,26 @@ void Runner::action(const Line& l) {
       if (!p->enabled || !p->visible) failLine("menu item " + p->name + " is disabled or hidden");
     }
     driver_.menu(f, *m);
-  } else if (cmd == "type") {
+  }
+  void type(const Line&) {
     auto& tb = as<TextBox>(actionControl(arg(1)), Kind::TextBox, "a field");
     const std::string& t = arg(2);
     driver_.selectAll(tb);
-    if (t.empty()) {
-      driver_.deleteAll(tb);
-    } else {
-      for (std::size_t i = 0; i < t.size(); ++i) {
-        if (!tb.form().isOpen()) failLine("the window closed while typing");
-        driver_.typeKey(tb, static_cast<unsigned char>(t[i]), i == 0);
-      }
+    if (t.empty()) return driver_.deleteAll(tb);
+    // A key that closes the window takes the field with it: before each key
+    // only its window, found by name, is asked whether it still stands.
+    const Form* window = &tb.form();
+    const std::string name = window->name();
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      if (!app_.running() || app_.find(name) != window) failLine("the window closed while typing");
+      driver_.typeKey(tb, static_cast<unsigned char>(t[i]), i == 0);
     }
-  } else if (cmd == "key") {
+  }
+  void key(const Line&) {
     Control& c = actionControl(arg(1));
     driver_.key(c, keystroke(2));
-  } else if (cmd == "press") {
+  }
+  void press(const Line&) {
     Form& f = usableForm(arg(1));
     const Keystroke k = keystroke(2);
     if (const MenuItem* open = f.openMenu()) {
@@ -450,116 +524,64 @@ void Runner::action(const Line& l) {
       failLine("no control of " + f.name() + " has the focus");
     }
     driver_.press(f, k);
-  } else if (cmd == "move") {
+  }
+  void move(const Line&) {
     Form& f = usableForm(arg(1));
     driver_.move(f, real(2), real(3));
-  } else if (cmd == "minimize") {
+  }
+  void minimize(const Line&) {
     Form& f = usableForm(arg(1));
     if (!f.minButton()) failLine("window " + f.name() + " has no minimise button");
     driver_.minimize(f);
-  } else if (cmd == "click") {
-    driver_.click(actionControl(arg(1)));
-  } else if (cmd == "select") {
+  }
+  void click(const Line&) { driver_.click(actionControl(arg(1))); }
+  void select(const Line&) {
     auto& lb = as<ListBox>(actionControl(arg(1)), Kind::ListBox, "a list");
-    int index = -1;
-    if (quoted(2)) {
-      for (int i = 0; i < lb.listCount() && index < 0; ++i) {
-        if (lb.list(i) == arg(2)) index = i;
-      }
-      if (index < 0) failLine("the list has no item " + shown(arg(2)));
-    } else {
-      index = number(2);
-      if (index < 0 || index >= lb.listCount()) failLine("the list has no item " + arg(2));
+    driver_.select(lb, quoted(2) ? itemNamed(lb, arg(2)) : itemNumber(lb, 2));
+  }
+  int itemNamed(const ListBox& lb, const std::string& text) {
+    for (int i = 0; i < lb.listCount(); ++i) {
+      if (lb.list(i) == text) return i;
     }
-    driver_.select(lb, index);
-  } else if (cmd == "scroll") {
+    failLine("the list has no item " + shown(text));
+  }
+  int itemNumber(const ListBox& lb, std::size_t i) {
+    const int k = number(i);
+    if (k < 0 || k >= lb.listCount()) failLine("the list has no item " + arg(i));
+    return k;
+  }
+  void scroll(const Line&) {
     driver_.scroll(as<HScrollBar>(actionControl(arg(1)), Kind::HScrollBar, "a scroll bar"), number(2));
-  } else if (cmd == "tab") {
+  }
+  void tab(const Line&) {
     Control& c = actionControl(arg(1));
     const int k = number(2);
     if (c.kind() != Kind::TabStrip && c.kind() != Kind::TabbedDialog) failLine(arg(1) + " has no tabs");
     driver_.tab(c, k);
-  } else if (cmd == "close") {
-    driver_.close(usableForm(arg(1)));
-  } else {
-    failLine("unknown command " + cmd);
   }
-}
+  void close(const Line&) { driver_.close(usableForm(arg(1))); }
 
-void Runner::expect(const Line& l) {
-  const std::string& cmd = l.words[0];
-  if (cmd == "expect") {
-    auto parts = split(arg(1));
-    if (parts.size() < 2) failLine("expected WINDOW.CONTROL: " + arg(1));
-    Form& f = openForm(parts[0]);
-    if (parts.size() == 2 && parts[1] == "caption" && !findControl(f, "caption")) {
-      checkShown(arg(1), arg(2), f.caption(), driver_.shownCaption(f));
-      return;
+  // Checks. `expect W.P`: a property of the window by its name; `expect W.C`
+  // and `expect W.C.P`: a control's value or property, else a menu item's.
+  void expect(const Line&);
+  void expectControl(Control& c, const std::string& property);
+  void windowCaption(Form& f) { checkShown(arg(1), arg(2), f.caption(), driver_.shownCaption(f)); }
+  void windowPosition(Form& f) {
+    const double x = real(2), y = real(3);
+    if (auto frame = driver_.shownPosition(f)) {
+      // The desktop places a window on whole pixels.
+      const bool near = std::abs(frame->width - x) <= kHalfPixel && std::abs(frame->height - y) <= kHalfPixel;
+      check(near, "the frame of " + f.name() + " at " + numberText(x) + " " + numberText(y),
+            "it at " + numberText(frame->width) + " " + numberText(frame->height) + " on the desktop");
     }
-    if (parts.size() == 2 && parts[1] == "position" && !findControl(f, "position")) {
-      const double x = real(2), y = real(3);
-      if (auto frame = driver_.shownPosition(f)) {
-        // The desktop places a window on whole pixels.
-        const bool near = std::abs(frame->width - x) <= kHalfPixel && std::abs(frame->height - y) <= kHalfPixel;
-        check(near, "the frame of " + f.name() + " at " + numberText(x) + " " + numberText(y),
-              "it at " + numberText(frame->width) + " " + numberText(frame->height) + " on the desktop");
-      }
-      check(f.left() == x && f.top() == y, "position " + numberText(x) + " " + numberText(y),
-            numberText(f.left()) + " " + numberText(f.top()));
-      return;
-    }
-    if (parts.size() == 2 && parts[1] == "taskbar" && !findControl(f, "taskbar")) {
-      checkShown(arg(1), arg(2), f.showInTaskbar(), driver_.shownTaskbar(f));
-      return;
-    }
-    if (parts.size() == 2 && parts[1] == "minimized" && !findControl(f, "minimized")) {
-      checkShown(arg(1), arg(2), f.minimized(), driver_.shownMinimized(f));
-      return;
-    }
-    Control* c = findControl(f, parts[1]);
-    if (!c) {
-      MenuItem* m = f.findMenu(parts[1]);
-      if (!m) failLine("window " + f.name() + " has no control or menu item " + parts[1]);
-      if (parts.size() == 2) {
-        checkShown(arg(1), arg(2), m->caption, driver_.shownMenu(f, *m, Reading::Caption));
-      } else if (parts[2] == "enabled") {
-        checkShown(arg(1), arg(2), m->enabled, driver_.shownMenu(f, *m, Reading::Enabled));
-      } else if (parts[2] == "visible") {
-        checkShown(arg(1), arg(2), m->visible, driver_.shownMenu(f, *m, Reading::Visible));
-      } else {
-        failLine("unknown property " + parts[2]);
-      }
-      return;
-    }
-    if (parts.size() == 2) {
-      checkShown(arg(1), arg(2), c->valueText(), driver_.shown(*c, Reading::Value));
-      return;
-    }
-    const std::string& prop = parts[2];
-    if (prop == "caption") {
-      checkShown(arg(1), arg(2), c->caption(), driver_.shown(*c, Reading::Caption));
-    } else if (prop == "enabled") {
-      checkShown(arg(1), arg(2), c->enabled(), driver_.shown(*c, Reading::Enabled));
-    } else if (prop == "visible") {
-      checkShown(arg(1), arg(2), c->visible(), driver_.shown(*c, Reading::Visible));
-    } else if (prop == "bold") {
-      checkShown(arg(1), arg(2), c->font().bold, driver_.shown(*c, Reading::Bold));
-    } else if (prop == "backcolor") {
-      checkShown(arg(1), arg(2), colorText(c->backColor()), driver_.shown(*c, Reading::BackColor));
-    } else if (prop == "count") {
-      auto& lb = as<ListBox>(*c, Kind::ListBox, "a list");
-      checkShown(arg(1), arg(2), std::to_string(lb.listCount()), driver_.shown(*c, Reading::Count));
-    } else if (prop == "item") {
-      auto& lb = as<ListBox>(*c, Kind::ListBox, "a list");
-      const int k = number(2);
-      if (k < 0 || k >= lb.listCount()) failLine("the list has no item " + arg(2));
-      checkShown(arg(1) + " item " + arg(2), arg(3), lb.list(k), driver_.shown(*c, Reading::Item, k));
-    } else {
-      failLine("unknown property " + prop);
-    }
-  } else if (cmd == "expect-focus") {
-    auto parts = split(arg(1));
-    if (parts.size() != 2) failLine("expected WINDOW.CONTROL: " + arg(1));
+    check(f.left() == x && f.top() == y, "position " + numberText(x) + " " + numberText(y),
+          numberText(f.left()) + " " + numberText(f.top()));
+  }
+  void windowTaskbar(Form& f) { checkShown(arg(1), arg(2), flag(f.showInTaskbar()), driver_.shownTaskbar(f)); }
+  void windowMinimized(Form& f) { checkShown(arg(1), arg(2), flag(f.minimized()), driver_.shownMinimized(f)); }
+
+  void expectFocus(const Line&) {
+    auto parts = windowAndControl(arg(1));
     Form& f = openForm(parts[0]);
     Control& c = control(f, parts[1]);
     const Control* has = f.focused();
@@ -568,7 +590,8 @@ void Runner::expect(const Line& l) {
       failLine("the focus: the desktop has it on " + *desktop + ", the window model on " + model);
     }
     check(has == &c, "the focus on " + arg(1), model);
-  } else if (cmd == "expect-on-screen") {
+  }
+  void expectOnScreen(const Line&) {
     Form& f = openForm(arg(1));
     const Size screen = app_.host().screenSize();
     const bool on = f.left() >= 0 && f.top() >= 0 && f.left() + f.outerWidth() <= screen.width &&
@@ -578,86 +601,215 @@ void Runner::expect(const Line& l) {
               " x " + numberText(f.outerHeight()));
     const std::string offScreen = driver_.offScreen(f);
     if (!offScreen.empty()) failLine(arg(1) + " on the screen: " + offScreen);
-  } else if (cmd == "expect-text") {
-    auto parts = split(arg(1));
-    if (parts.size() != 2) failLine("expected WINDOW.CONTROL: " + arg(1));
+  }
+  void expectText(const Line& l) {
+    auto parts = windowAndControl(arg(1));
     Control& c = control(openForm(parts[0]), parts[1]);
     checkShown(arg(1), joined(l.block, false), c.valueText(), driver_.shown(c, Reading::Value));
-  } else if (cmd == "expect-open" || cmd == "expect-closed" || cmd == "expect-modal") {
-    Form* f = app_.running() ? app_.find(arg(1)) : nullptr;
-    const std::optional<bool> open = driver_.shownOpen(arg(1));
+  }
+  // The window of that name, when the program runs and the window is open,
+  // where the desktop shows it open or closed as the model has it.
+  Form* windowAsShown(const std::string& name) {
+    Form* f = app_.running() ? app_.find(name) : nullptr;
+    const std::optional<bool> open = driver_.shownOpen(name);
     if (open && *open != (f != nullptr)) {
-      failLine("window " + arg(1) + ": the desktop shows it " + (*open ? "open" : "closed") +
+      failLine("window " + name + ": the desktop shows it " + (*open ? "open" : "closed") +
                ", the window model has it " + (f ? "open" : "closed"));
     }
+    return f;
+  }
+  void expectOpen(const Line&) {
+    const Form* f = windowAsShown(arg(1));
+    check(f != nullptr, arg(1) + " open", "it closed");
+  }
+  void expectClosed(const Line&) {
+    const Form* f = windowAsShown(arg(1));
+    check(!f, arg(1) + " closed", "it open");
+  }
+  void expectModal(const Line&) {
+    const Form* f = windowAsShown(arg(1));
     const std::optional<bool> modal = driver_.shownModal(arg(1));
-    if (cmd == "expect-modal" && f && modal && *modal != app_.isModal(*f)) {
+    if (f && modal && *modal != app_.isModal(*f)) {
       failLine("window " + arg(1) + ": the desktop shows it " + (*modal ? "modal" : "modeless") +
                ", the window model has it " + (app_.isModal(*f) ? "modal" : "modeless"));
     }
-    if (cmd == "expect-closed") {
-      check(!f, arg(1) + " closed", "it open");
-    } else if (cmd == "expect-open") {
-      check(f != nullptr, arg(1) + " open", "it closed");
-    } else {
-      check(f && app_.isModal(*f), arg(1) + " open and modal", f ? "it modeless" : "it closed");
-    }
-  } else if (cmd == "expect-box") {
+    check(f && app_.isModal(*f), arg(1) + " open and modal", f ? "it modeless" : "it closed");
+  }
+  void expectBox(const Line&) {
     for (const ShownBox& b : stand_.boxes) {
       if (b.caption == arg(1) && b.text == arg(2)) return;
     }
     std::string seen;
     for (const ShownBox& b : stand_.boxes) seen += " [" + shown(b.caption) + " " + shown(b.text) + "]";
     failLine("expected the box " + shown(arg(1)) + " " + shown(arg(2)) + ", saw" + (seen.empty() ? " none" : seen));
-  } else if (cmd == "expect-no-box") {
+  }
+  void expectNoBox(const Line&) {
     check(stand_.boxes.empty(), "no box",
           std::to_string(stand_.boxes.size()) + " (first " + (stand_.boxes.empty() ? "" : shown(stand_.boxes[0].text)) +
               ")");
-  } else if (cmd == "expect-box-count") {
+  }
+  void expectBoxCount(const Line&) {
     check(static_cast<int>(stand_.boxes.size()) == number(1), arg(1) + " boxes", std::to_string(stand_.boxes.size()));
-  } else if (cmd == "expect-file") {
-    const bool noeol = l.words.size() > 2 && l.words[2] == "noeol";
+  }
+  void expectFile(const Line& l) {
     bool exists = false;
     std::string content = readFile(arg(1), exists);
     if (!exists) failLine("expected the file " + arg(1) + ", it does not exist");
-    checkText("file " + arg(1), joined(l.block, true, !noeol), content);
-  } else if (cmd == "expect-link") {
+    checkText("file " + arg(1), joined(l.block, true, !flagged(2, "noeol")), content);
+  }
+  void expectLink(const Line&) {
     char target[4096];
     const ssize_t n = ::readlink(arg(1).c_str(), target, sizeof target);
     if (n < 0) failLine("expected " + arg(1) + " to be a link, it is not");
     checkText("link " + arg(1), arg(2), std::string(target, static_cast<std::size_t>(n)));
-  } else if (cmd == "expect-mode") {
+  }
+  void expectMode(const Line&) {
     struct stat st {};
     if (::stat(arg(1).c_str(), &st) != 0) failLine("expected the file " + arg(1) + ", it does not exist");
     char seen[8];
     std::snprintf(seen, sizeof seen, "%04o", static_cast<unsigned>(st.st_mode & 07777));
     check((st.st_mode & 07777) == octal(2), arg(2), seen);
-  } else if (cmd == "expect-no-file") {
+  }
+  void expectNoFile(const Line&) {
     bool exists = false;
     readFile(arg(1), exists);
     check(!exists, "no file " + arg(1), "it exists");
-  } else if (cmd == "expect-clipboard") {
-    checkText("clipboard", joined(l.block, false), driver_.clipboard());
-  } else if (cmd == "expect-printed") {
-    if (!stand_.haveJob) failLine("expected a print job, nothing was printed");
+  }
+  void expectClipboard(const Line& l) { checkText("clipboard", joined(l.block, false), driver_.clipboard()); }
+  void expectPrinted(const Line& l) {
+    expectPrintJob();
     checkText("printed", joined(l.block, false), stand_.lastJob.stream);
-  } else if (cmd == "expect-printed-font") {
-    if (!stand_.haveJob) failLine("expected a print job, nothing was printed");
+  }
+  void expectPrintedFont(const Line&) {
+    expectPrintJob();
     checkText("printer font", arg(1), stand_.lastJob.font);
-    check(stand_.lastJob.size == std::stod(arg(2)), "size " + arg(2), numberText(stand_.lastJob.size));
-  } else if (cmd == "expect-not-printed") {
-    check(!stand_.printedSinceAction, "nothing printed", "a print job");
-  } else if (cmd == "expect-started") {
+    check(stand_.lastJob.size == real(2), "size " + arg(2), numberText(stand_.lastJob.size));
+  }
+  void expectNotPrinted(const Line&) { check(!stand_.printedSinceAction, "nothing printed", "a print job"); }
+  void expectStarted(const Line&) {
     for (const std::string& p : stand_.started) {
       if (p == arg(1)) return;
     }
     failLine("expected " + arg(1) + " started, saw " +
              (stand_.started.empty() ? std::string("none") : stand_.started.front()));
-  } else if (cmd == "expect-not-started") {
-    check(stand_.started.empty(), "no program started", stand_.started.empty() ? "" : stand_.started.front());
-  } else {
-    failLine("unknown check " + cmd);
   }
+  void expectNotStarted(const Line&) {
+    check(stand_.started.empty(), "no program started", stand_.started.empty() ? "" : stand_.started.front());
+  }
+
+  const std::vector<Line>& lines_;
+  Driver& driver_;
+  App& app_;
+  StandIns& stand_;
+  std::size_t next_ = 0;
+  const Line* current_ = nullptr;
+  std::optional<Stop> stopped_;
+};
+
+// A new command is one row here and one member above (an action: and the
+// driver's member that carries it out, in each driver).
+// clang-format off
+const Command Runner::kCommands[] = {
+    {"file", "NAME [noeol] +block", Step::SetUp, &Runner::file},
+    {"delete", "NAME", Step::SetUp, &Runner::remove},
+    {"readonly", "NAME", Step::SetUp, &Runner::readonly},
+    {"folder", "NAME", Step::SetUp, &Runner::folder},
+    {"link", "NAME TARGET", Step::SetUp, &Runner::link},
+    {"fifo", "NAME", Step::SetUp, &Runner::fifo},
+    {"mode", "NAME BITS", Step::SetUp, &Runner::mode},
+    {"disk-full", "N|off", Step::SetUp, &Runner::diskFull},
+    {"close-fails", "[off]", Step::SetUp, &Runner::closeFails},
+    {"lock", "NAME [off]", Step::SetUp, &Runner::lock},
+    {"program", "NAME", Step::SetUp, &Runner::program},
+    {"registry", "KEY VALUE DATA", Step::SetUp, &Runner::registry},
+
+    {"menu", "[W.]ITEM", Step::Action, &Runner::menu},
+    {"type", "W.C TEXT", Step::Action, &Runner::type},
+    {"key", "W.C KEY", Step::Action, &Runner::key},
+    {"press", "W KEY", Step::Action, &Runner::press},
+    {"move", "W X Y", Step::Action, &Runner::move},
+    {"minimize", "W", Step::Action, &Runner::minimize},
+    {"click", "W.C", Step::Action, &Runner::click},
+    {"select", "W.C N|TEXT", Step::Action, &Runner::select},
+    {"scroll", "W.C N", Step::Action, &Runner::scroll},
+    {"tab", "W.C K", Step::Action, &Runner::tab},
+    {"close", "W", Step::Action, &Runner::close},
+
+    {"expect", "W.P VALUE [VALUE]", Step::Check, &Runner::expect},
+    {"expect-focus", "W.C", Step::Check, &Runner::expectFocus},
+    {"expect-on-screen", "W", Step::Check, &Runner::expectOnScreen},
+    {"expect-text", "W.C +block", Step::Check, &Runner::expectText},
+    {"expect-open", "W", Step::Check, &Runner::expectOpen},
+    {"expect-closed", "W", Step::Check, &Runner::expectClosed},
+    {"expect-modal", "W", Step::Check, &Runner::expectModal},
+    {"expect-box", "CAPTION TEXT", Step::Check, &Runner::expectBox},
+    {"expect-no-box", "", Step::Check, &Runner::expectNoBox},
+    {"expect-box-count", "N", Step::Check, &Runner::expectBoxCount},
+    {"expect-file", "NAME [noeol] +block", Step::Check, &Runner::expectFile},
+    {"expect-link", "NAME TARGET", Step::Check, &Runner::expectLink},
+    {"expect-mode", "NAME BITS", Step::Check, &Runner::expectMode},
+    {"expect-no-file", "NAME", Step::Check, &Runner::expectNoFile},
+    {"expect-clipboard", "+block", Step::Check, &Runner::expectClipboard},
+    {"expect-printed", "+block", Step::Check, &Runner::expectPrinted},
+    {"expect-printed-font", "FONT SIZE", Step::Check, &Runner::expectPrintedFont},
+    {"expect-not-printed", "", Step::Check, &Runner::expectNotPrinted},
+    {"expect-started", "PROGRAM", Step::Check, &Runner::expectStarted},
+    {"expect-not-started", "", Step::Check, &Runner::expectNotStarted},
+};
+
+// `expect W.caption`, `expect W.position X Y`, ...: the window's own, so a
+// control of the same name is checked by its properties (`W.C.caption`) and
+// its text (`expect-text`).
+const WindowProperty Runner::kWindowProperties[] = {
+    {"caption", &Runner::windowCaption},
+    {"position", &Runner::windowPosition},
+    {"taskbar", &Runner::windowTaskbar},
+    {"minimized", &Runner::windowMinimized},
+};
+
+const ControlProperty Runner::kControlProperties[] = {
+    {"caption", Reading::Caption, [](const Control& c, int) { return c.caption(); }, false},
+    {"enabled", Reading::Enabled, [](const Control& c, int) { return flag(c.enabled()); }, false},
+    {"visible", Reading::Visible, [](const Control& c, int) { return flag(c.visible()); }, false},
+    {"bold", Reading::Bold, [](const Control& c, int) { return flag(c.font().bold); }, false},
+    {"backcolor", Reading::BackColor, [](const Control& c, int) { return colorText(c.backColor()); }, false},
+    {"count", Reading::Count, [](const Control& c, int) { return std::to_string(asList(c).listCount()); }, true},
+    {"item", Reading::Item, [](const Control& c, int k) { return asList(c).list(k); }, true},
+};
+
+const MenuProperty Runner::kMenuProperties[] = {
+    {"enabled", Reading::Enabled, &MenuItem::enabled},
+    {"visible", Reading::Visible, &MenuItem::visible},
+};
+// clang-format on
+
+const Command* Runner::command(std::string_view name) { return rowNamed(kCommands, name); }
+
+void Runner::expect(const Line&) {
+  auto parts = split(arg(1));
+  if (parts.size() < 2) failLine("expected WINDOW.CONTROL: " + arg(1));
+  Form& f = openForm(parts[0]);
+  const WindowProperty* windowProperty = parts.size() == 2 ? rowNamed(kWindowProperties, parts[1]) : nullptr;
+  if (windowProperty) return (this->*windowProperty->check)(f);
+  if (Control* c = findControl(f, parts[1])) {
+    if (parts.size() == 2) return checkShown(arg(1), arg(2), c->valueText(), driver_.shown(*c, Reading::Value));
+    return expectControl(*c, parts[2]);
+  }
+  MenuItem* m = f.findMenu(parts[1]);
+  if (!m) failLine("window " + f.name() + " has no control or menu item " + parts[1]);
+  if (parts.size() == 2) return checkShown(arg(1), arg(2), m->caption, driver_.shownMenu(f, *m, Reading::Caption));
+  const MenuProperty* p = rowNamed(kMenuProperties, parts[2]);
+  if (!p) failLine("unknown property " + parts[2]);
+  checkShown(arg(1), arg(2), flag(m->*p->model), driver_.shownMenu(f, *m, p->reading));
+}
+
+void Runner::expectControl(Control& c, const std::string& property) {
+  const ControlProperty* p = rowNamed(kControlProperties, property);
+  if (!p) failLine("unknown property " + property);
+  if (p->listOnly) as<ListBox>(c, Kind::ListBox, "a list");
+  if (p->reading != Reading::Item) return checkShown(arg(1), arg(2), p->model(c, 0), driver_.shown(c, p->reading));
+  const int k = itemNumber(asList(c), 2);
+  checkShown(arg(1) + " item " + arg(2), arg(3), p->model(c, k), driver_.shown(c, p->reading, k));
 }
 
 }  // namespace
@@ -687,7 +839,8 @@ std::optional<std::vector<Line>> parseScenario(const std::string& text, std::str
       error = "line " + std::to_string(line.number) + ": " + error;
       return std::nullopt;
     }
-    if (kBlockCommands.count(line.words[0])) {
+    const Command* command = Runner::command(line.words[0]);
+    if (command && takesBlock(command->shape)) {
       bool ended = false;
       for (++i; i < raw.size(); ++i) {
         if (raw[i] == "end") {

@@ -1,3 +1,4 @@
+// Catches a scenario file misread (a word, an escape, a block) or run past its first failing line.
 // One scenario file: the user's actions on the program's windows and the
 // checks of what the windows, files, clipboard and printer then hold.
 #pragma once

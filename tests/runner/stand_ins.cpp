@@ -1,3 +1,4 @@
+// Catches a lock or a full disk that outlives its scenario, or a program started that the scenario did not allow.
 #include "runner/stand_ins.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// Catches a print job, box, started program, registry value, lock or full disk other than the scenario set up.
 // What stands in for the world outside the windows while a scenario runs:
 // the outside programs that can start, the registry, the printer; and the
 // record of the boxes shown, the programs started and the print jobs. The
