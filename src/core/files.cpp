@@ -361,16 +361,11 @@ Field TextReader::readField() {
 }
 
 DataFile::DataFile(const std::string& name, OpenMode mode) : name_(name) {
-  struct stat st {};
   if (mode == OpenMode::Read) {
-    const int fd = openForReading(name, st);
-    if (fd < 0) fail();
-    std::optional<Text> all = readFd(fd);
-    ::close(fd);
-    if (!all) throw ReadFailure(name);
-    in_ = TextReader(std::move(*all));
+    in_ = TextReader(readAll(name));
     return;
   }
+  struct stat st {};
   if (name.empty()) throw WriteFailure(name);
   // The file as it stands is opened first, and made only when it is missing,
   // so that an append knows whether the file is its own to take back; then
