@@ -98,6 +98,13 @@ int openForReading(const std::string& name, struct stat& st) {
   return fd;
 }
 
+// The items of one line writer statement, back to back.
+Text statement(std::initializer_list<Item> items) {
+  Text out;
+  for (const Item& i : items) out += i.text();
+  return out;
+}
+
 // The whole of an open file, or nothing when a read fails.
 std::optional<Text> readFd(int fd) {
   Text out;
@@ -309,14 +316,9 @@ FileLock::~FileLock() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-void TextWriter::write(std::initializer_list<Item> items) {
-  for (const Item& i : items) text_ += i.text();
-}
+void TextWriter::write(std::initializer_list<Item> items) { text_ += statement(items); }
 
-void TextWriter::writeLine(std::initializer_list<Item> items) {
-  write(items);
-  text_ += kCrLf;
-}
+void TextWriter::writeLine(std::initializer_list<Item> items) { text_ += statement(items) + kCrLf; }
 
 Text TextReader::readLine() {
   if (eof()) fail();
@@ -359,16 +361,11 @@ Field TextReader::readField() {
 }
 
 DataFile::DataFile(const std::string& name, OpenMode mode) : name_(name) {
-  struct stat st {};
   if (mode == OpenMode::Read) {
-    const int fd = openForReading(name, st);
-    if (fd < 0) fail();
-    std::optional<Text> all = readFd(fd);
-    ::close(fd);
-    if (!all) throw ReadFailure(name);
-    in_ = TextReader(std::move(*all));
+    in_ = TextReader(readAll(name));
     return;
   }
+  struct stat st {};
   if (name.empty()) throw WriteFailure(name);
   // The file as it stands is opened first, and made only when it is missing,
   // so that an append knows whether the file is its own to take back; then
@@ -440,18 +437,9 @@ void DataFile::put(const Text& t) {
   throw WriteFailure(name_);
 }
 
-void DataFile::write(std::initializer_list<Item> items) {
-  Text line;
-  for (const Item& i : items) line += i.text();
-  put(line);
-}
+void DataFile::write(std::initializer_list<Item> items) { put(statement(items)); }
 
-void DataFile::writeLine(std::initializer_list<Item> items) {
-  Text line;
-  for (const Item& i : items) line += i.text();
-  line += kCrLf;
-  put(line);
-}
+void DataFile::writeLine(std::initializer_list<Item> items) { put(statement(items) + kCrLf); }
 
 void deleteFile(const std::string& name) {
   if (name.empty() || !mayWrite(name) || std::remove(name.c_str()) != 0) fail();

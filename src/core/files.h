@@ -140,8 +140,8 @@ class DataFile {
   // ReadFailure for a file there that cannot be read). A file opened for
   // reading is read whole at once.
   DataFile(const std::string& name, OpenMode mode);
-  // A file opened for writing that is never closed is cut back as a failed
-  // write is.
+  // A file that is never closed is closed as it stands: what was written to
+  // it stays, and its lock is let go.
   ~DataFile();
   DataFile(const DataFile&) = delete;
   DataFile& operator=(const DataFile&) = delete;
