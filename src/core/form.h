@@ -117,6 +117,8 @@ class Form {
 
   const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
   const std::vector<std::unique_ptr<MenuItem>>& menus() const { return menus_; }
+  // Whether a menu item holds items of its own (a menu, not a command).
+  bool hasItems(const MenuItem& item) const;
   Control* findControl(std::string_view name, int index = -1) const;
   MenuItem* findMenu(std::string_view name) const;
   CommandButton* defaultButton() const;
@@ -306,7 +308,6 @@ class Form {
   void pressAccessKey(int key);
   void pressMenuKey(const Keystroke& k);
   void chooseByFirstLetter(ListBox& list, int key);
-  bool hasItems(const MenuItem& item) const;
 
   template <class T>
   Design<T> add(std::string name, int index) {

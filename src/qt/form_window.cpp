@@ -170,17 +170,11 @@ void FormWindow::build() {
 
 void FormWindow::buildMenus() {
   std::map<MenuItem*, QMenu*> submenus;
-  auto hasChildren = [&](MenuItem* m) {
-    for (auto& other : form_->menus()) {
-      if (other->parent == m) return true;
-    }
-    return false;
-  };
   for (auto& m : form_->menus()) {
     MenuItem* item = m.get();
     const QString caption = toQString(item->caption);
     QAction* action = nullptr;
-    if (hasChildren(item)) {
+    if (form_->hasItems(*item)) {
       QMenu* menu = item->parent ? submenus.at(item->parent)->addMenu(caption) : menuBar_->addMenu(caption);
       submenus[item] = menu;
       action = menu->menuAction();
