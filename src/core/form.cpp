@@ -7,7 +7,7 @@
 namespace kestrova {
 namespace {
 
-bool isCharacter(int key) { return key >= keys::kSpace && key <= 255; }
+using keys::isCharacter;
 
 // A character of the program's set in upper case, so that access keys and
 // first letters match whatever case the user types.

@@ -44,6 +44,8 @@ inline constexpr int kHome = 0x105;
 inline constexpr int kEnd = 0x106;
 inline constexpr int kPageUp = 0x107;
 inline constexpr int kPageDown = 0x108;
+// Whether a key enters a character of the program's set.
+inline constexpr bool isCharacter(int key) { return key >= kSpace && key <= 255; }
 }  // namespace keys
 
 // One key press: a character code or one of the keys above, with the keys

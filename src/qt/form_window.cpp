@@ -584,7 +584,7 @@ void FormWindow::followClick(QWidget* receiver, QPoint pos) {
 bool FormWindow::menuKey(MenuItem& menu, QKeyEvent* e) {
   const std::optional<Keystroke> k = keystroke(e);
   if (!k || form_->openMenu() != &menu || k->ctrl) return false;
-  const bool character = k->key >= keys::kSpace && k->key <= 255;
+  const bool character = keys::isCharacter(k->key);
   if (e->type() == QEvent::ShortcutOverride) return k->alt && character;
   if (k->key != keys::kEsc && !character) return false;
   form_->userKey(*k);
