@@ -114,7 +114,7 @@ bool TextBox::typeKey(int keyAscii, bool replaceAll, bool own) {
     if (!multiLine_) return true;
     t.replace(at, length, "\r\n");
     at += 2;
-  } else if (keyAscii >= kSpace && keyAscii <= 255) {
+  } else if (isCharacter(keyAscii)) {
     t.replace(at, length, 1, static_cast<char>(keyAscii));
     at += 1;
   } else {

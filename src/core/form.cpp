@@ -7,7 +7,7 @@
 namespace kestrova {
 namespace {
 
-bool isCharacter(int key) { return key >= keys::kSpace && key <= 255; }
+using keys::isCharacter;
 
 // A character of the program's set in upper case, so that access keys and
 // first letters match whatever case the user types.
@@ -17,8 +17,7 @@ int upperCase(int c) {
 }
 
 // The lines of a multi-line field: where the line that holds `at` starts,
-// where it ends (before its line break), and how long the line break at
-// `at` is (CR LF, or a CR or LF alone).
+// and where it ends (before its line break).
 std::size_t lineStart(const Text& t, std::size_t at) {
   while (at > 0 && t[at - 1] != '\r' && t[at - 1] != '\n') --at;
   return at;
@@ -29,10 +28,11 @@ std::size_t lineEnd(const Text& t, std::size_t at) {
   return at;
 }
 
-std::size_t breakLength(const Text& t, std::size_t at) {
-  if (at >= t.size() || (t[at] != '\r' && t[at] != '\n')) return 0;
-  return t.compare(at, 2, "\r\n") == 0 ? 2 : 1;
-}
+// How far the caret moves over the character after `at` or before it: a
+// CR LF is passed over as one.
+std::size_t stepAfter(const Text& t, std::size_t at) { return t.compare(at, 2, "\r\n") == 0 ? 2 : 1; }
+
+std::size_t stepBefore(const Text& t, std::size_t at) { return at >= 2 && t.compare(at - 2, 2, "\r\n") == 0 ? 2 : 1; }
 
 }  // namespace
 
@@ -336,9 +336,9 @@ void Form::moveCaret(TextBox& field, int key) {
     // To the start or the end of the selection.
     at = key == kLeft ? start : start + length;
   } else if (key == kLeft && at > 0) {
-    at -= at >= 2 && t.compare(at - 2, 2, "\r\n") == 0 ? 2 : 1;
+    at -= stepBefore(t, at);
   } else if (key == kRight && at < t.size()) {
-    at += breakLength(t, at) == 2 ? 2 : 1;
+    at += stepAfter(t, at);
   } else if (key == kHome) {
     at = field.multiLine() ? lineStart(t, at) : 0;
   } else if (key == kEnd) {
@@ -349,11 +349,11 @@ void Form::moveCaret(TextBox& field, int key) {
     std::size_t line = 0;
     if (key == kUp) {
       if (from == 0) return;
-      line = lineStart(t, from - (from >= 2 && t.compare(from - 2, 2, "\r\n") == 0 ? 2 : 1));
+      line = lineStart(t, from - stepBefore(t, from));
     } else {
       const std::size_t end = lineEnd(t, at);
       if (end == t.size()) return;
-      line = end + breakLength(t, end);
+      line = end + stepAfter(t, end);
     }
     at = line + std::min(column, lineEnd(t, line) - line);
   } else {

@@ -44,6 +44,8 @@ inline constexpr int kHome = 0x105;
 inline constexpr int kEnd = 0x106;
 inline constexpr int kPageUp = 0x107;
 inline constexpr int kPageDown = 0x108;
+// Whether a key enters a character of the program's set.
+inline constexpr bool isCharacter(int key) { return key >= kSpace && key <= 255; }
 }  // namespace keys
 
 // One key press: a character code or one of the keys above, with the keys
@@ -117,6 +119,8 @@ class Form {
 
   const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
   const std::vector<std::unique_ptr<MenuItem>>& menus() const { return menus_; }
+  // Whether a menu item holds items of its own (a menu, not a command).
+  bool hasItems(const MenuItem& item) const;
   Control* findControl(std::string_view name, int index = -1) const;
   MenuItem* findMenu(std::string_view name) const;
   CommandButton* defaultButton() const;
@@ -306,7 +310,6 @@ class Form {
   void pressAccessKey(int key);
   void pressMenuKey(const Keystroke& k);
   void chooseByFirstLetter(ListBox& list, int key);
-  bool hasItems(const MenuItem& item) const;
 
   template <class T>
   Design<T> add(std::string name, int index) {

@@ -170,17 +170,11 @@ void FormWindow::build() {
 
 void FormWindow::buildMenus() {
   std::map<MenuItem*, QMenu*> submenus;
-  auto hasChildren = [&](MenuItem* m) {
-    for (auto& other : form_->menus()) {
-      if (other->parent == m) return true;
-    }
-    return false;
-  };
   for (auto& m : form_->menus()) {
     MenuItem* item = m.get();
     const QString caption = toQString(item->caption);
     QAction* action = nullptr;
-    if (hasChildren(item)) {
+    if (form_->hasItems(*item)) {
       QMenu* menu = item->parent ? submenus.at(item->parent)->addMenu(caption) : menuBar_->addMenu(caption);
       submenus[item] = menu;
       action = menu->menuAction();
@@ -590,7 +584,7 @@ void FormWindow::followClick(QWidget* receiver, QPoint pos) {
 bool FormWindow::menuKey(MenuItem& menu, QKeyEvent* e) {
   const std::optional<Keystroke> k = keystroke(e);
   if (!k || form_->openMenu() != &menu || k->ctrl) return false;
-  const bool character = k->key >= keys::kSpace && k->key <= 255;
+  const bool character = keys::isCharacter(k->key);
   if (e->type() == QEvent::ShortcutOverride) return k->alt && character;
   if (k->key != keys::kEsc && !character) return false;
   form_->userKey(*k);
