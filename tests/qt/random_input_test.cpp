@@ -26,6 +26,7 @@
 #include "qt/desktop.h"
 #include "runner/driver.h"
 #include "runner/fresh_folder.h"
+#include "runner/scenario.h"
 #include "speedfeed/default_library.h"
 
 namespace kestrova::scenario {
@@ -45,33 +46,14 @@ const char* const kWindows[] = {"Form1",  "Form6",    "Form7",  "Error",  "Form1
                                 "Form12", "Material", "Form4",  "Form20", "Form5",  "Form3",  "Form9",   "Form10",
                                 "Form11", "Form18",   "Form19", "Fourth", "Form30", "Form22", "Convert", "Form23"};
 
-// A text as a scenario writes it.
-std::string written(const Text& t) {
-  std::string out = "\"";
-  for (char byte : t) {
-    const auto c = static_cast<unsigned char>(byte);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += byte;
-    } else if (c < 32 || c >= 127) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\x%02X", c);
-      out += buf;
-    } else {
-      out += byte;
-    }
-  }
-  return out + "\"";
-}
-
 // A long text where it differs from another: its length, and a few
 // characters each side of the first difference.
 std::string excerpt(const Text& t, const Text& other) {
-  if (t.size() <= 200) return written(t);
+  if (t.size() <= 200) return shown(t);
   std::size_t at = 0;
   while (at < t.size() && at < other.size() && t[at] == other[at]) ++at;
   const std::size_t from = at < 40 ? 0 : at - 40;
-  return std::to_string(t.size()) + " characters, from " + std::to_string(from) + ": " + written(t.substr(from, 80));
+  return std::to_string(t.size()) + " characters, from " + std::to_string(from) + ": " + shown(t.substr(from, 80));
 }
 
 class RandomInput {
@@ -288,7 +270,7 @@ class RandomInput {
     if (fields.empty()) return {};
     auto& tb = static_cast<TextBox&>(*pick(fields));
     const Text t = randomText();
-    const std::string line = "type " + name(tb) + " " + written(t);
+    const std::string line = "type " + name(tb) + " " + shown(t);
     log(line);
     driver_->selectAll(tb);
     if (t.empty()) {
@@ -460,7 +442,7 @@ class RandomInput {
     }
     for (Form* f : app().forms()) {
       if (auto caption = driver_->shownCaption(*f); caption && *caption != f->caption()) {
-        return fail(after, f->name() + ".caption: the desktop shows " + written(*caption));
+        return fail(after, f->name() + ".caption: the desktop shows " + shown(*caption));
       }
       // The menu the keyboard opened is the one shown.
       if (FormWindow* w = windowOf(*f)) {

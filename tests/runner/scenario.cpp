@@ -25,6 +25,31 @@ std::string colorText(Color c) {
   return buf;
 }
 
+// Windows-1252 bytes shown readably, as a scenario writes a quoted text.
+std::string shown(const std::string& t) {
+  std::string out = "\"";
+  for (char byte : t) {
+    const auto c = static_cast<unsigned char>(byte);
+    if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 32 || c >= 127) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02X", c);
+      out += buf;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
 namespace {
 
 // Every number of a scenario is read here, as the file writes it, whatever
@@ -102,31 +127,6 @@ bool splitWords(const std::string& s, Line& line, std::string& error) {
     }
   }
   return true;
-}
-
-// Windows-1252 bytes shown readably in a failure message.
-std::string shown(const std::string& t) {
-  std::string out = "\"";
-  for (char byte : t) {
-    const auto c = static_cast<unsigned char>(byte);
-    if (c == '\r') {
-      out += "\\r";
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 32 || c >= 127) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\x%02X", c);
-      out += buf;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out + "\"";
 }
 
 std::string joined(const std::vector<std::string>& lines, bool eachEnded, bool lastEnded = true) {
