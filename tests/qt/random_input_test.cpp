@@ -83,8 +83,8 @@ class RandomInput {
     driver_->modalLoop = [this](Form& f) {
       // The modal window takes the next actions until it closes; when the
       // actions run out it is closed by its title bar.
-      while (alive(&f) && left_ > 0 && failure_.empty()) step();
-      if (alive(&f) && failure_.empty()) {
+      while (stillOpen(app(), &f) && left_ > 0 && failure_.empty()) step();
+      if (stillOpen(app(), &f) && failure_.empty()) {
         log("close " + f.name());
         driver_->close(f);
         driver_->settle();
@@ -127,11 +127,6 @@ class RandomInput {
       if (c->shownAndUsable() && driver_->unreachable(*c).empty()) out.push_back(c.get());
     }
     return out;
-  }
-
-  bool alive(const Form* f) {
-    const std::vector<Form*> open = app().forms();
-    return app().running() && std::find(open.begin(), open.end(), f) != open.end();
   }
 
   static std::string name(const Control& c) { return c.form().name() + "." + c.fullName(); }
@@ -278,7 +273,7 @@ class RandomInput {
     } else {
       // A key may close the window (its field with it).
       const Form* form = &tb.form();
-      for (std::size_t i = 0; i < t.size() && alive(form); ++i) {
+      for (std::size_t i = 0; i < t.size() && stillOpen(app(), form); ++i) {
         driver_->typeKey(tb, static_cast<unsigned char>(t[i]), i == 0);
       }
     }

@@ -497,12 +497,10 @@ class Runner {
     const std::string& t = arg(2);
     driver_.selectAll(tb);
     if (t.empty()) return driver_.deleteAll(tb);
-    // A key that closes the window takes the field with it: before each key
-    // only its window, found by name, is asked whether it still stands.
+    // A key that closes the window takes the field with it.
     const Form* window = &tb.form();
-    const std::string name = window->name();
     for (std::size_t i = 0; i < t.size(); ++i) {
-      if (!app_.running() || app_.find(name) != window) failLine("the window closed while typing");
+      if (!stillOpen(app_, window)) failLine("the window closed while typing");
       driver_.typeKey(tb, static_cast<unsigned char>(t[i]), i == 0);
     }
   }
