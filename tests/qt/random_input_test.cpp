@@ -451,8 +451,7 @@ class RandomInput {
                                  open + "\" open");
         }
       }
-      const Control* has = f->focused();
-      const std::string model = has ? f->name() + "." + has->fullName() : "no control focused";
+      const std::string model = modelFocus(*f);
       if (auto desktop = driver_->shownFocus(*f); desktop && *desktop != model) {
         return fail(after, "the focus: the desktop has it on " + *desktop + ", the window model on " + model);
       }

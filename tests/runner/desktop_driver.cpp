@@ -480,11 +480,6 @@ class DesktopDriver : public Driver {
     if (QApplication::activePopupWidget()) differ("a menu stays open after Esc");
   }
 
-  static std::string modelFocus(const Form& form) {
-    const Control* has = form.focused();
-    return has ? form.name() + "." + has->fullName() : "no control focused";
-  }
-
   // The control whose widget (or what it hands its focus to) is `has`.
   std::string focusName(const Form& form, const QWidget* has) const {
     if (has) {

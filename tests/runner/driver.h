@@ -28,6 +28,12 @@ inline bool stillOpen(const App& app, const Form* form) {
   return app.running() && std::find(open.begin(), open.end(), form) != open.end();
 }
 
+// The control that has the focus in the window model, as the checks name it.
+inline std::string modelFocus(const Form& form) {
+  const Control* has = form.focused();
+  return has ? form.name() + "." + has->fullName() : "no control focused";
+}
+
 // What a check reads of a control or menu item.
 enum class Reading { Value, Caption, Enabled, Visible, Bold, BackColor, Count, Item };
 

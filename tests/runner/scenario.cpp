@@ -582,12 +582,11 @@ class Runner {
     auto parts = windowAndControl(arg(1));
     Form& f = openForm(parts[0]);
     Control& c = control(f, parts[1]);
-    const Control* has = f.focused();
-    const std::string model = has ? f.name() + "." + has->fullName() : "no control focused";
+    const std::string model = modelFocus(f);
     if (auto desktop = driver_.shownFocus(f); desktop && *desktop != model) {
       failLine("the focus: the desktop has it on " + *desktop + ", the window model on " + model);
     }
-    check(has == &c, "the focus on " + arg(1), model);
+    check(f.focused() == &c, "the focus on " + arg(1), model);
   }
   void expectOnScreen(const Line&) {
     Form& f = openForm(arg(1));
