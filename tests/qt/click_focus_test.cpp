@@ -40,14 +40,6 @@ struct ClickCase {
   friend std::ostream& operator<<(std::ostream& o, const ClickCase& c) { return o << c.what; }
 };
 
-template <class F>
-std::function<Form&(App&)> opener() {
-  return [](App& app) -> Form& {
-    app.userAction([&] { app.show<F>(); });
-    return app.load<F>();
-  };
-}
-
 QWidget* whole(QWidget* w) { return w; }
 QWidget* items(QWidget* w) { return static_cast<QAbstractScrollArea*>(w)->viewport(); }
 QWidget* scrollBar(QWidget* w) { return static_cast<QAbstractScrollArea*>(w)->verticalScrollBar(); }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <functional>
 #include <stdexcept>
 
 #include "core/app.h"
@@ -49,5 +50,16 @@ class Desktop : public ::testing::Test {
   QtHost host;
   App app{host};
 };
+
+// For a table of cases: shows the window F modeless, as a user action, and
+// gives it.
+template <class F>
+std::function<Form&(App&)> opener() {
+  return [](App& app) -> Form& {
+    F& f = app.load<F>();
+    app.userAction([&] { app.show(f, ShowMode::Modeless); });
+    return f;
+  };
+}
 
 }  // namespace kestrova::qt

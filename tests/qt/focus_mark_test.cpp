@@ -41,15 +41,6 @@ struct MarkCase {
   friend std::ostream& operator<<(std::ostream& o, const MarkCase& c) { return o << c.what; }
 };
 
-template <class F>
-std::function<Form&(App&)> opener() {
-  return [](App& app) -> Form& {
-    F& f = app.load<F>();
-    app.userAction([&] { app.show(f, ShowMode::Modeless); });
-    return f;
-  };
-}
-
 // clang-format off
 const std::vector<MarkCase> kMarkCases = {
     {"a button after Tab",                    opener<Form22>(), "Command3",  Reach::Tab},

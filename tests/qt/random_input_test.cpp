@@ -26,6 +26,7 @@
 #include "qt/desktop.h"
 #include "runner/driver.h"
 #include "runner/fresh_folder.h"
+#include "runner/scenario.h"
 #include "speedfeed/default_library.h"
 
 namespace kestrova::scenario {
@@ -45,33 +46,14 @@ const char* const kWindows[] = {"Form1",  "Form6",    "Form7",  "Error",  "Form1
                                 "Form12", "Material", "Form4",  "Form20", "Form5",  "Form3",  "Form9",   "Form10",
                                 "Form11", "Form18",   "Form19", "Fourth", "Form30", "Form22", "Convert", "Form23"};
 
-// A text as a scenario writes it.
-std::string written(const Text& t) {
-  std::string out = "\"";
-  for (char byte : t) {
-    const auto c = static_cast<unsigned char>(byte);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += byte;
-    } else if (c < 32 || c >= 127) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\x%02X", c);
-      out += buf;
-    } else {
-      out += byte;
-    }
-  }
-  return out + "\"";
-}
-
 // A long text where it differs from another: its length, and a few
 // characters each side of the first difference.
 std::string excerpt(const Text& t, const Text& other) {
-  if (t.size() <= 200) return written(t);
+  if (t.size() <= 200) return shown(t);
   std::size_t at = 0;
   while (at < t.size() && at < other.size() && t[at] == other[at]) ++at;
   const std::size_t from = at < 40 ? 0 : at - 40;
-  return std::to_string(t.size()) + " characters, from " + std::to_string(from) + ": " + written(t.substr(from, 80));
+  return std::to_string(t.size()) + " characters, from " + std::to_string(from) + ": " + shown(t.substr(from, 80));
 }
 
 class RandomInput {
@@ -101,8 +83,8 @@ class RandomInput {
     driver_->modalLoop = [this](Form& f) {
       // The modal window takes the next actions until it closes; when the
       // actions run out it is closed by its title bar.
-      while (alive(&f) && left_ > 0 && failure_.empty()) step();
-      if (alive(&f) && failure_.empty()) {
+      while (stillOpen(app(), &f) && left_ > 0 && failure_.empty()) step();
+      if (stillOpen(app(), &f) && failure_.empty()) {
         log("close " + f.name());
         driver_->close(f);
         driver_->settle();
@@ -145,11 +127,6 @@ class RandomInput {
       if (c->shownAndUsable() && driver_->unreachable(*c).empty()) out.push_back(c.get());
     }
     return out;
-  }
-
-  bool alive(const Form* f) {
-    const std::vector<Form*> open = app().forms();
-    return app().running() && std::find(open.begin(), open.end(), f) != open.end();
   }
 
   static std::string name(const Control& c) { return c.form().name() + "." + c.fullName(); }
@@ -288,7 +265,7 @@ class RandomInput {
     if (fields.empty()) return {};
     auto& tb = static_cast<TextBox&>(*pick(fields));
     const Text t = randomText();
-    const std::string line = "type " + name(tb) + " " + written(t);
+    const std::string line = "type " + name(tb) + " " + shown(t);
     log(line);
     driver_->selectAll(tb);
     if (t.empty()) {
@@ -296,7 +273,7 @@ class RandomInput {
     } else {
       // A key may close the window (its field with it).
       const Form* form = &tb.form();
-      for (std::size_t i = 0; i < t.size() && alive(form); ++i) {
+      for (std::size_t i = 0; i < t.size() && stillOpen(app(), form); ++i) {
         driver_->typeKey(tb, static_cast<unsigned char>(t[i]), i == 0);
       }
     }
@@ -460,7 +437,7 @@ class RandomInput {
     }
     for (Form* f : app().forms()) {
       if (auto caption = driver_->shownCaption(*f); caption && *caption != f->caption()) {
-        return fail(after, f->name() + ".caption: the desktop shows " + written(*caption));
+        return fail(after, f->name() + ".caption: the desktop shows " + shown(*caption));
       }
       // The menu the keyboard opened is the one shown.
       if (FormWindow* w = windowOf(*f)) {
@@ -474,8 +451,7 @@ class RandomInput {
                                  open + "\" open");
         }
       }
-      const Control* has = f->focused();
-      const std::string model = has ? f->name() + "." + has->fullName() : "no control focused";
+      const std::string model = modelFocus(*f);
       if (auto desktop = driver_->shownFocus(*f); desktop && *desktop != model) {
         return fail(after, "the focus: the desktop has it on " + *desktop + ", the window model on " + model);
       }

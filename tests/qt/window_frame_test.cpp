@@ -166,14 +166,20 @@ class WindowManagerFrames : public WindowFrames {
     WindowFrames::SetUp();
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X display";
   }
+
+  // Starts the program: its main window once the window manager has framed
+  // it, else null.
+  FormWindow* framedMainWindow() {
+    startProgram(app);
+    FormWindow* w = shown(app.load<Form1>());
+    return w && settles([&] { return !w->windowHandle()->frameMargins().isNull(); }) ? w : nullptr;
+  }
 };
 
 TEST_F(WindowManagerFrames, TitleBarsAreOnTheScreenAndTheAboutBoxOffTheTaskBar) {
-  startProgram(app);
+  FormWindow* w = framedMainWindow();
+  ASSERT_NE(w, nullptr) << "the main window is not shown with a frame";
   Form1& main = app.load<Form1>();
-  FormWindow* w = shown(main);
-  ASSERT_NE(w, nullptr);
-  ASSERT_TRUE(settles([&] { return !w->windowHandle()->frameMargins().isNull(); }));
   const QMargins frame = w->windowHandle()->frameMargins();
   EXPECT_GT(frame.top(), 0) << "no window manager frames the windows";
   EXPECT_TRUE(frameStandsAt(w, corner(main)));
@@ -233,11 +239,9 @@ TEST_F(WindowManagerFrames, EveryWindowFromTheMenuStandsAtItsPlace) {
 // area, not the frame, stands at the corner, the title bar above the screen.
 // The frame ends at Left and Top all the same, and they stay the design's.
 TEST_F(WindowManagerFrames, FrameEndsAtItsPlaceWhateverMovesTheWindowManagerSends) {
-  startProgram(app);
+  FormWindow* mainWindow = framedMainWindow();
+  ASSERT_NE(mainWindow, nullptr) << "the main window is not shown with a frame";
   Form1& main = app.load<Form1>();
-  FormWindow* mainWindow = shown(main);
-  ASSERT_NE(mainWindow, nullptr);
-  ASSERT_TRUE(settles([&] { return !mainWindow->windowHandle()->frameMargins().isNull(); }));
   // The window manager's frames are alike.
   const QMargins m = mainWindow->windowHandle()->frameMargins();
   app.userAction([&] { main.userMenu(main.Right); });

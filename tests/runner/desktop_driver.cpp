@@ -287,15 +287,13 @@ class DesktopDriver : public Driver {
     closeMenus();
     QPointer<QWidget> w = widget(c);
     if (!w) return;
-    // A click that closes the window takes the control with it: after the
-    // click only its window, found by name, is asked whether it still stands.
+    // A click that closes the window takes the control with it.
     const bool field = c.kind() == Kind::TextBox;
     const Form* window = &c.form();
-    const std::string name = window->name();
     clickCentre(mouseTarget(w));
     // The click put the caret where it landed; the user puts it back at the
     // end, where every action leaves it.
-    if (field && w && app_.running() && app_.find(name) == window) caretToEnd(w);
+    if (field && w && stillOpen(app_, window)) caretToEnd(w);
   }
 
   void select(ListBox& list, int index) override {
@@ -480,11 +478,6 @@ class DesktopDriver : public Driver {
       settle();
     }
     if (QApplication::activePopupWidget()) differ("a menu stays open after Esc");
-  }
-
-  static std::string modelFocus(const Form& form) {
-    const Control* has = form.focused();
-    return has ? form.name() + "." + has->fullName() : "no control focused";
   }
 
   // The control whose widget (or what it hands its focus to) is `has`.

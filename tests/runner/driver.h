@@ -6,10 +6,12 @@
 // the driver carries out the user's actions and tells what the desktop shows.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/app.h"
 #include "runner/stand_ins.h"
@@ -18,6 +20,19 @@ namespace kestrova::scenario {
 
 // The colour as the design writes it, "&H00C0C0C0&".
 std::string colorText(Color c);
+
+// Whether the window is still open. An action may close it, and the form
+// with it: it is looked for among the open ones, never asked itself.
+inline bool stillOpen(const App& app, const Form* form) {
+  const std::vector<Form*> open = app.forms();
+  return app.running() && std::find(open.begin(), open.end(), form) != open.end();
+}
+
+// The control that has the focus in the window model, as the checks name it.
+inline std::string modelFocus(const Form& form) {
+  const Control* has = form.focused();
+  return has ? form.name() + "." + has->fullName() : "no control focused";
+}
 
 // What a check reads of a control or menu item.
 enum class Reading { Value, Caption, Enabled, Visible, Bold, BackColor, Count, Item };

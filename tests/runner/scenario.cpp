@@ -25,6 +25,31 @@ std::string colorText(Color c) {
   return buf;
 }
 
+// Windows-1252 bytes shown readably, as a scenario writes a quoted text.
+std::string shown(const std::string& t) {
+  std::string out = "\"";
+  for (char byte : t) {
+    const auto c = static_cast<unsigned char>(byte);
+    if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 32 || c >= 127) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02X", c);
+      out += buf;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
 namespace {
 
 // Every number of a scenario is read here, as the file writes it, whatever
@@ -102,31 +127,6 @@ bool splitWords(const std::string& s, Line& line, std::string& error) {
     }
   }
   return true;
-}
-
-// Windows-1252 bytes shown readably in a failure message.
-std::string shown(const std::string& t) {
-  std::string out = "\"";
-  for (char byte : t) {
-    const auto c = static_cast<unsigned char>(byte);
-    if (c == '\r') {
-      out += "\\r";
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 32 || c >= 127) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\x%02X", c);
-      out += buf;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out + "\"";
 }
 
 std::string joined(const std::vector<std::string>& lines, bool eachEnded, bool lastEnded = true) {
@@ -497,12 +497,10 @@ class Runner {
     const std::string& t = arg(2);
     driver_.selectAll(tb);
     if (t.empty()) return driver_.deleteAll(tb);
-    // A key that closes the window takes the field with it: before each key
-    // only its window, found by name, is asked whether it still stands.
+    // A key that closes the window takes the field with it.
     const Form* window = &tb.form();
-    const std::string name = window->name();
     for (std::size_t i = 0; i < t.size(); ++i) {
-      if (!app_.running() || app_.find(name) != window) failLine("the window closed while typing");
+      if (!stillOpen(app_, window)) failLine("the window closed while typing");
       driver_.typeKey(tb, static_cast<unsigned char>(t[i]), i == 0);
     }
   }
@@ -584,12 +582,11 @@ class Runner {
     auto parts = windowAndControl(arg(1));
     Form& f = openForm(parts[0]);
     Control& c = control(f, parts[1]);
-    const Control* has = f.focused();
-    const std::string model = has ? f.name() + "." + has->fullName() : "no control focused";
+    const std::string model = modelFocus(f);
     if (auto desktop = driver_.shownFocus(f); desktop && *desktop != model) {
       failLine("the focus: the desktop has it on " + *desktop + ", the window model on " + model);
     }
-    check(has == &c, "the focus on " + arg(1), model);
+    check(f.focused() == &c, "the focus on " + arg(1), model);
   }
   void expectOnScreen(const Line&) {
     Form& f = openForm(arg(1));

@@ -19,6 +19,9 @@ struct Line {
   std::vector<std::string> block;  // the lines of a block, when the command takes one
 };
 
+// A text as a scenario writes it: quoted, with its escapes.
+std::string shown(const std::string& text);
+
 // Reads a scenario file; on a format error returns nullopt and says why.
 std::optional<std::vector<Line>> parseScenario(const std::string& text, std::string& error);
 
